@@ -48,6 +48,8 @@ struct TNode {
 
     /// Leaves NodeStr as it was.
     void LoadFromObj(const TOrmNode& row);
+    /// NodeName is copied as it stands, not composed.
+    void ToObj(TOrmNode& row) const;
 };
 
 struct TTraffic {
@@ -62,6 +64,7 @@ struct TTraffic {
     std::string EditedBy;
 
     void LoadFromObj(const TOrmTraffic& row);
+    void ToObj(TOrmTraffic& row) const;
 };
 
 struct TCustomAnswer {

@@ -1,0 +1,95 @@
+#include "protocol/table_reader.h"
+
+#include "protocol/json_reader.h"
+
+#include <fmt/format.h>
+
+namespace quorrel {
+namespace {
+
+namespace ondemand = simdjson::ondemand;
+
+/// Hands over the column names, and then each cell with the number of its column.
+template <class TOnColumns, class TOnCell>
+void WalkTable(std::string& json, TOnColumns onColumns, TOnCell onCell)
+try {
+    json.reserve(json.size() + simdjson::SIMDJSON_PADDING);
+    ondemand::parser parser;
+    ondemand::document document = parser.iterate(json.data(), json.size(), json.capacity());
+
+    std::vector<std::string_view> names;
+    for (auto name : document["Columns"].get_array())
+        names.push_back(name.get_string());
+    onColumns(names);
+
+    for (auto row : document["Rows"].get_array()) {
+        std::size_t column = 0;
+        for (ondemand::value cell : row.get_array()) {
+            if (column == names.size())
+                throw TMalformed("A row has too many cells");
+            onCell(column++, cell);
+        }
+        if (column < names.size())
+            throw TMalformed("A row has too few cells");
+    }
+} catch (const simdjson::simdjson_error& error) {
+    throw TMalformed(fmt::format("Malformed table: {}", error.what()));
+}
+
+void ReadField(ondemand::value& cell, const TField& field)
+{
+    if (const auto* integer = std::get_if<std::int64_t*>(&field)) {
+        **integer = cell.get_int64();
+    } else if (const auto* text = std::get_if<std::string*>(&field)) {
+        if (const std::string_view value = cell.get_string(); value != **text)
+            **text = value;
+    } else if (const auto* ordinal = std::get_if<std::uint8_t*>(&field)) {
+        const std::int64_t value = cell.get_int64();
+        **ordinal = value >= 0 && value < cNoMember ? value : cNoMember;
+    } else {
+        *std::get<double*>(field) = cell.get_double();
+    }
+}
+
+TValue ReadCell(ondemand::value& cell)
+{
+    if (cell.is_null())
+        return {};
+    if (cell.type() == ondemand::json_type::string)
+        return std::string(cell.get_string().value());
+    if (cell.is_integer())
+        return cell.get_int64().value();
+    return cell.get_double().value();
+}
+
+} // namespace
+
+void ReadRecordTable(std::string json, const TTable& table, const std::function<TOrm&()>& newRow)
+{
+    const auto checkColumns = [&table](std::span<const std::string_view> names) {
+        if (names.empty() || names[0] != "ID" ||
+            !std::ranges::equal(names.subspan(1), table.Columns, {}, {}, &TColumn::Name))
+            throw TMalformed(fmt::format("These are not the columns of {}", table.Name));
+    };
+    TOrm* row = nullptr;
+    WalkTable(json, checkColumns, [&](std::size_t column, ondemand::value& cell) {
+        if (column == 0)
+            row = &newRow();
+        ReadField(cell, column == 0 ? TField(&row->ID) : table.Columns[column - 1].Field(*row));
+    });
+}
+
+TResultTable ReadResultTable(std::string json)
+{
+    TResultTable rows;
+    std::size_t width = 0;
+    const auto noteWidth = [&width](std::span<const std::string_view> names) { width = names.size(); };
+    WalkTable(json, noteWidth, [&](std::size_t column, ondemand::value& cell) {
+        if (column == 0)
+            rows.emplace_back().Cells.reserve(width);
+        rows.back().Cells.push_back(ReadCell(cell));
+    });
+    return rows;
+}
+
+} // namespace quorrel

@@ -1,0 +1,13 @@
+// Reads the JSON form of a table in one pass, since a site's ports run to many megabytes. Throws TMalformed.
+#pragma once
+
+#include "protocol/record_store.h"
+
+namespace quorrel {
+
+/// Fills one record from `newRow` for each row of a list of `table`.
+void ReadRecordTable(std::string json, const TTable& table, const std::function<TOrm&()>& newRow);
+
+TResultTable ReadResultTable(std::string json);
+
+} // namespace quorrel
