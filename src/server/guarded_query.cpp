@@ -1,0 +1,162 @@
+#include "server/guarded_query.h"
+
+#include "server/query_budget.h"
+#include "server/where_text.h"
+
+#include <fmt/format.h>
+
+#include <set>
+
+namespace quorrel {
+namespace {
+
+constexpr std::chrono::seconds cMaxTime{5};
+constexpr std::int64_t cMaxMemory = 256 << 20;
+constexpr std::size_t cMaxSqlLength = 1 << 20;
+constexpr int cStepsPerClockCheck = 2000;
+
+[[noreturn]] void Refuse(const std::string& reason)
+{
+    throw TRefusal(hsBadRequest, reason);
+}
+
+/// Holds the connection to the rules for as long as it lives.
+class TGuard {
+public:
+    /// `onlyTable` is null when the statement may join tables and nest SELECTs.
+    TGuard(TDatabase& database, const TTable* onlyTable) : FHandle(database.Handle()), FOnlyTable(onlyTable)
+    {
+        sqlite3_set_authorizer(FHandle, Authorize, this);
+        sqlite3_progress_handler(FHandle, cStepsPerClockCheck, IsOverdue, nullptr);
+    }
+    TGuard(const TGuard&) = delete;
+    TGuard& operator=(const TGuard&) = delete;
+
+    ~TGuard()
+    {
+        sqlite3_set_authorizer(FHandle, nullptr, nullptr);
+        sqlite3_progress_handler(FHandle, 0, nullptr, nullptr);
+    }
+
+private:
+    static int IsOverdue(void*) { return TQueryBudget::TimeIsUp(); }
+
+    static int Authorize(void* guard, int action, const char* first, const char* second, const char*, const char*)
+    {
+        const bool allowed = static_cast<TGuard*>(guard)->Allows(action, first ? first : "", second ? second : "");
+        return allowed ? SQLITE_OK : SQLITE_DENY;
+    }
+
+    bool Allows(int action, std::string_view table, std::string_view name) const
+    {
+        switch (action) {
+        case SQLITE_SELECT:
+        case SQLITE_RECURSIVE:
+            return true;
+        case SQLITE_READ:
+            return name != "UPass" && (!FOnlyTable || table == FOnlyTable->Name);
+        case SQLITE_FUNCTION:
+            return name != "load_extension" && !name.starts_with("fts") && !name.starts_with("rtree");
+        default:
+            return false;
+        }
+    }
+
+    sqlite3* FHandle;
+    const TTable* FOnlyTable;
+    TQueryBudget FBudget{cMaxTime, cMaxMemory};
+};
+
+/// Runs `work` under a guard, and tells the statement's own faults from those of the storage.
+void Guarded(TDatabase& database, const TTable* onlyTable, const std::function<void()>& work)
+{
+    const TGuard guard(database, onlyTable);
+    try {
+        work();
+    } catch (const TSqliteError& error) {
+        const int code = error.Code();
+        if (code == SQLITE_INTERRUPT || (code == SQLITE_NOMEM && TQueryBudget::TimeIsUp()))
+            Refuse(fmt::format("The query takes longer than {} seconds", cMaxTime.count()));
+        if (code == SQLITE_NOMEM)
+            Refuse("The query needs too much memory");
+        if (code == SQLITE_ERROR || code == SQLITE_AUTH || code == SQLITE_TOOBIG || code == SQLITE_MISMATCH)
+            Refuse(error.what());
+        throw;
+    }
+}
+
+void CheckText(std::string_view sql)
+{
+    if (sql.size() > cMaxSqlLength)
+        Refuse("The SQL text is too long");
+    if (sql.find('\0') != sql.npos)
+        Refuse("The SQL text holds a NUL character");
+}
+
+TStatement CompileSelect(TDatabase& database, const std::string& sql)
+{
+    TStatement statement(database, sql);
+    sqlite3_stmt* handle = statement.Handle();
+    if (!handle || !sqlite3_stmt_readonly(handle) || sqlite3_stmt_isexplain(handle) || statement.ColumnCount() == 0)
+        Refuse("Only a SELECT statement is allowed");
+    if (TStatement(database, std::string_view(sql).substr(statement.Length())).Handle())
+        Refuse("Only one statement is allowed");
+    return statement;
+}
+
+/// Where the tables that a query may read, and their indexes, start in the file.
+std::set<std::int64_t> ReadableRootPages(TDatabase& database)
+{
+    const TOrmModel model = CreateQuorrelModel();
+    std::set<std::int64_t> pages;
+    for (TStatement schema(database, "SELECT tbl_name, rootpage FROM sqlite_schema"); schema.Step();) {
+        const TTable* table = model.FindTable(schema.Text(0));
+        if (table && table != &TOrmUsers::Table())
+            pages.insert(schema.Integer(1));
+    }
+    return pages;
+}
+
+/// The authorizer is never asked about the columns of a NATURAL or USING join, so look at what the program opens.
+void CheckProgram(TDatabase& database, const std::string& sql, const std::set<std::int64_t>& readablePages)
+{
+    enum { cOpcode = 1, cRootPage = 3, cSchema = 4 };
+    for (TStatement program(database, "EXPLAIN " + sql); program.Step();) {
+        const std::string_view opcode = program.Text(cOpcode);
+        const bool opensTable = opcode == "OpenRead" || opcode == "ReopenIdx";
+        if (opcode == "VOpen" ||
+            (opensTable && (program.Integer(cSchema) != 0 || !readablePages.contains(program.Integer(cRootPage)))))
+            Refuse("A query may read only Site, Traffic, Node, Port and Slacks");
+    }
+}
+
+} // namespace
+
+void RunQuery(TDatabase& database, std::string_view sql, const TRowReader& read)
+{
+    CheckText(sql);
+    const std::string text(sql);
+    const TTransaction snapshot(database, TTransaction::tkRead); // The root pages must not move meanwhile.
+    const auto readablePages = ReadableRootPages(database);
+    Guarded(database, nullptr, [&] {
+        TStatement statement = CompileSelect(database, text);
+        CheckProgram(database, text, readablePages);
+        read(statement);
+    });
+}
+
+void RunList(TDatabase& database, const TTable& table, std::string_view where, const TParams& params,
+             const TRowReader& read)
+{
+    CheckText(where);
+    Guarded(database, &table, [&] {
+        TStatement statement = CompileSelect(database, ListSql(table, where));
+        if (sqlite3_bind_parameter_count(statement.Handle()) != std::ssize(params))
+            Refuse("There must be one parameter for each placeholder");
+        for (int parameter = 0; const TValue& value : params)
+            statement.Bind(++parameter, value);
+        read(statement);
+    });
+}
+
+} // namespace quorrel

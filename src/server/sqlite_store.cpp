@@ -1,0 +1,133 @@
+#include "server/sqlite_store.h"
+
+#include "server/guarded_query.h"
+#include "server/schema.h"
+
+#include <fmt/format.h>
+
+#include <chrono>
+#include <utility>
+
+namespace quorrel {
+namespace {
+
+constexpr std::size_t cMaxCachedStatements = 64;
+/// Later rows count on from a chosen ID, so it must leave them room. This one is also exact in any JSON reader.
+constexpr TID cMaxChosenID = TID{1} << 52;
+
+// The parameters of a write. A column's number is the same in every statement.
+enum { cIDParameter = 1, cNowParameter, cFirstColumnParameter };
+
+int ColumnIndex(const TChange& change, const TColumnValue& value)
+{
+    return static_cast<int>(value.Column - change.Table->Columns.data());
+}
+
+std::string ChangeSql(const TChange& change)
+{
+    if (change.Op == TChange::opDelete)
+        return fmt::format("DELETE FROM {} WHERE ID = ?1", change.Table->Name);
+    std::string names = "EditedOn";
+    std::string parameters = "?2";
+    for (const TColumnValue& value : change.Values) {
+        names += fmt::format(", {}", value.Column->Name);
+        parameters += fmt::format(", ?{}", cFirstColumnParameter + ColumnIndex(change, value));
+    }
+    if (change.Op == TChange::opUpdate)
+        return fmt::format("UPDATE {} SET ({}) = ({}) WHERE ID = ?1", change.Table->Name, names, parameters);
+    return fmt::format("INSERT INTO {}(ID, CreatedOn, {}) VALUES(?1, ?2, {})", change.Table->Name, names, parameters);
+}
+
+void ReadField(const TStatement& row, int column, const TField& field)
+{
+    const auto read = [&]<class T>(T* member) {
+        if constexpr (std::is_same_v<T, std::string>)
+            *member = row.Text(column);
+        else if constexpr (std::is_same_v<T, double>)
+            *member = row.Real(column);
+        else
+            *member = std::in_range<T>(row.Integer(column)) ? static_cast<T>(row.Integer(column)) : cNoMember;
+    };
+    std::visit(read, field);
+}
+
+} // namespace
+
+TSqliteStore::TSqliteStore(const std::string& file) : FDatabase(OpenDatabase(file)) {}
+
+void TSqliteStore::ReadRows(const TTable& table, std::string_view where, const TParams& params,
+                            const std::function<TOrm&()>& newRow)
+{
+    RunList(FDatabase, table, where, params, [&](TStatement& rows) {
+        while (rows.Step()) {
+            TOrm& row = newRow();
+            row.ID = rows.Integer(0);
+            for (int index = 0; const TColumn& column : table.Columns)
+                ReadField(rows, ++index, column.Field(row));
+        }
+    });
+}
+
+TResultTable TSqliteStore::ExecuteList(std::string_view sql)
+{
+    TResultTable table;
+    RunQuery(FDatabase, sql, [&table](TStatement& rows) {
+        while (rows.Step()) {
+            TResultRow& row = table.emplace_back();
+            for (int column = 0; column < rows.ColumnCount(); ++column)
+                row.Cells.push_back(rows.Value(column));
+        }
+    });
+    return table;
+}
+
+TStatement& TSqliteStore::StatementFor(const TChange& change)
+{
+    std::uint64_t columns = 0;
+    for (const TColumnValue& value : change.Values)
+        columns |= std::uint64_t{1} << ColumnIndex(change, value);
+    const std::tuple key(change.Table, change.Op, columns);
+    if (const auto found = FStatements.find(key); found != FStatements.end())
+        return found->second;
+    if (FStatements.size() >= cMaxCachedStatements)
+        FStatements.clear();
+    return FStatements.try_emplace(key, FDatabase, ChangeSql(change)).first->second;
+}
+
+TOutcome TSqliteStore::Apply(const TChange& change)
+{
+    const bool adds = change.Op == TChange::opAdd;
+    if (adds && change.ID > 0 && (change.ID > cMaxChosenID || WasEverUsed(FDatabase, *change.Table, change.ID)))
+        return {hsBadRequest, 0, fmt::format("{} cannot have a new row {}", change.Table->Name, change.ID)};
+
+    TStatement& statement = StatementFor(change);
+    statement.Bind(cIDParameter, adds && change.ID < 1 ? TValue() : TValue(change.ID));
+    if (change.Op != TChange::opDelete)
+        statement.Bind(cNowParameter, std::chrono::system_clock::to_time_t(std::chrono::system_clock::now()));
+    for (const TColumnValue& value : change.Values)
+        statement.Bind(cFirstColumnParameter + ColumnIndex(change, value), value.Value);
+    statement.Step();
+
+    if (adds)
+        return {hsCreated, sqlite3_last_insert_rowid(FDatabase.Handle())};
+    if (sqlite3_changes(FDatabase.Handle()) == 0)
+        return {hsNotFound, 0, fmt::format("{} has no row {}", change.Table->Name, change.ID)};
+    return {};
+}
+
+TOutcome TSqliteStore::BatchSend(const TBatch& batch)
+{
+    TTransaction transaction(FDatabase, TTransaction::tkWrite);
+    // Deleting both ends of a patch unpatches the first end after it has gone.
+    std::set<std::pair<const TTable*, TID>> deleted;
+    for (const TChange& change : batch.Changes()) {
+        if (TOutcome outcome = Apply(change); !outcome && !deleted.contains({change.Table, change.ID}))
+            return outcome;
+        if (change.Op == TChange::opDelete)
+            deleted.emplace(change.Table, change.ID);
+    }
+    transaction.Commit();
+    return {};
+}
+
+} // namespace quorrel
