@@ -100,6 +100,11 @@ const TOrmPort* TLinkedSite::FindPort(TID id) const
     return Find(FDictPorts, id);
 }
 
+const TOrmPort* TLinkedSite::FindSystemPort(TID trafficID) const
+{
+    return Find(FDictSystem, trafficID);
+}
+
 TOrmNodeArray TLinkedSite::NodesOfKind(TEnumNode kind) const
 {
     TOrmNodeArray nodes;
@@ -137,7 +142,7 @@ std::string TLinkedSite::TrafficCircuit(TID trafficID) const
 
 std::string TLinkedSite::TrafficSystem(TID trafficID) const
 {
-    const TOrmPort* port = Find(FDictSystem, trafficID);
+    const TOrmPort* port = FindSystemPort(trafficID);
     return port ? port->Node->NodeType + ' ' + port->SystemLabel() : "";
 }
 

@@ -31,6 +31,8 @@ public:
     const TOrmTraffic* FindTraffic(TID id) const;
     const TOrmNode* FindNode(TID id) const;
     const TOrmPort* FindPort(TID id) const;
+    /// The first system port that carries the traffic. It always has a Node.
+    const TOrmPort* FindSystemPort(TID trafficID) const;
 
     TOrmNodeArray NodesOfKind(TEnumNode kind) const;
     /// A node's ports of every type, in the order of ListPorts.
