@@ -32,6 +32,7 @@ public:
     /// Anything but an array or an object. True and false are 1 and 0.
     TValue Value() const;
 
+    std::size_t Size() const { return As<simdjson::dom::array>("an array").size(); }
     std::optional<TJson> Find(std::string_view member) const;
     TJson operator[](std::string_view member) const;
     /// Refuses an object that has any other member.
