@@ -1,0 +1,83 @@
+#include "sheets/formats/containers.h"
+
+#include <gsf/gsf.h>
+
+#include <memory>
+#include <stdexcept>
+
+namespace quorrel {
+namespace {
+
+struct TUnref {
+    void operator()(GsfOutput* output) const { g_object_unref(output); }
+};
+using TOutput = std::unique_ptr<GsfOutput, TUnref>;
+
+void Require(bool succeeded)
+{
+    if (!succeeded)
+        throw std::runtime_error("Cannot pack the spreadsheet file.");
+}
+
+TOutput Own(void* output)
+{
+    Require(output != nullptr);
+    return TOutput(GSF_OUTPUT(output));
+}
+
+void Close(const TOutput& output)
+{
+    Require(gsf_output_close(output.get()));
+}
+
+void WriteAndClose(const TOutput& output, const std::vector<std::string_view>& pieces)
+{
+    for (const std::string_view piece : pieces)
+        Require(gsf_output_write(output.get(), piece.size(), reinterpret_cast<const guint8*>(piece.data())));
+    Close(output);
+}
+
+std::string BytesOf(const TOutput& memory)
+{
+    const guint8* bytes = gsf_output_memory_get_bytes(GSF_OUTPUT_MEMORY(memory.get()));
+    return {reinterpret_cast<const char*>(bytes), static_cast<std::size_t>(gsf_output_size(memory.get()))};
+}
+
+void AddToZip(const TOutput& folder, const std::string& path, const TZipEntry& entry)
+{
+    GsfOutfile* parent = GSF_OUTFILE(folder.get());
+    if (const auto slash = path.find('/'); slash != std::string::npos) {
+        const TOutput child = Own(gsf_outfile_new_child(parent, path.substr(0, slash).c_str(), TRUE));
+        AddToZip(child, path.substr(slash + 1), entry);
+        Close(child);
+        return;
+    }
+    // Left to itself, the library adds Zip64 fields that OpenDocument readers refuse.
+    const int method = entry.Compressed ? GSF_ZIP_DEFLATED : GSF_ZIP_STORED;
+    WriteAndClose(Own(gsf_outfile_new_child_full(parent, path.c_str(), FALSE, "compression-level", method, "zip64",
+                                                 FALSE, nullptr)),
+                  entry.Pieces);
+}
+
+} // namespace
+
+std::string CompoundDocument(const char* streamName, std::string_view content)
+{
+    const TOutput memory = Own(gsf_output_memory_new());
+    const TOutput document = Own(gsf_outfile_msole_new(memory.get()));
+    WriteAndClose(Own(gsf_outfile_new_child(GSF_OUTFILE(document.get()), streamName, FALSE)), {content});
+    Close(document);
+    return BytesOf(memory);
+}
+
+std::string ZipArchive(const std::vector<TZipEntry>& entries)
+{
+    const TOutput memory = Own(gsf_output_memory_new());
+    const TOutput archive = Own(gsf_outfile_zip_new(memory.get(), nullptr));
+    for (const TZipEntry& entry : entries)
+        AddToZip(archive, entry.Path, entry);
+    Close(archive);
+    return BytesOf(memory);
+}
+
+} // namespace quorrel
