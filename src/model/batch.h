@@ -52,4 +52,13 @@ private:
     std::vector<TChange> FChanges;
 };
 
+template <Record T>
+TBatch BatchOfAdds(const std::vector<T>& rows)
+{
+    TBatch batch;
+    for (const T& row : rows)
+        batch.Add(row);
+    return batch;
+}
+
 } // namespace quorrel
