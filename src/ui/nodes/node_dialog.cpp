@@ -1,0 +1,24 @@
+#include "ui/nodes/node_dialog.h"
+
+namespace quorrel {
+
+bool TNodeDialog::Assigned(IPrompts& prompts, const TOrmNode* node)
+{
+    if (!node)
+        prompts.ShowMessage("Record not assigned");
+    return node != nullptr;
+}
+
+TNodeDialog::TNodeDialog(TSession& session, TDialogMode mode, const QString& what, const TOrmNode& node)
+    : TRecordDialog(session.Prompts, mode, RecordCaption(mode, what)), Session(session), Node(node)
+{}
+
+bool TNodeDialog::StoreNode(const QString& what)
+{
+    if (DialogMode != dmDelete)
+        return Written(Store(Session.Orm(), Node, Session.UserName()), FailureText(what));
+    const TBusyCursor busy;
+    return Check(Session.Client.NodeService().Delete(Node.ID), FailureText(what));
+}
+
+} // namespace quorrel

@@ -1,0 +1,58 @@
+// Makes the plain controls, each under its object name, and reads what the user entered.
+// A layout or a parent takes over what these functions return.
+#pragma once
+
+#include "ui/widgets/convert.h"
+
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSpinBox>
+
+namespace quorrel {
+
+enum TEditCharCase { ecNormal, ecUppercase, ecLowercase };
+
+template <class TControl, class... TArguments>
+TControl* NewControl(const QString& name, TArguments&&... arguments)
+{
+    auto* control = new TControl(std::forward<TArguments>(arguments)...);
+    control->setObjectName(name);
+    return control;
+}
+
+QLineEdit* NewEdit(const QString& name, TEditCharCase charCase = ecNormal);
+/// Takes any 32-bit value.
+QSpinBox* NewSpin(const QString& name, int value = 0);
+QPlainTextEdit* NewMemo(const QString& name);
+/// Shows its text as it stands, never as markup.
+QLabel* NewLabel(const QString& name, const QString& text = {});
+QLabel* NewHeading(const QString& text);
+void SetBold(QWidget* control);
+/// Enter never presses it by default.
+QPushButton* NewButton(const QString& name, const QString& caption);
+
+struct TFormRow {
+    QString Label;
+    QWidget* Control;
+};
+/// The controls of a form, from top to bottom, which is also their tab order.
+QFormLayout* NewForm(const std::vector<TFormRow>& rows);
+QGroupBox* NewGroup(const QString& caption, QLayout* content);
+QGroupBox* NewGroup(const QString& caption, QWidget* content);
+
+/// Changes the case of what the user types or pastes. Text that the program sets stays as it is.
+void ForceCase(QLineEdit* edit, TEditCharCase charCase);
+QString WithCase(QString text, TEditCharCase charCase);
+
+std::string TextOf(const QLineEdit* edit);
+std::string TextOf(const QPlainTextEdit* memo);
+void SetValue(QSpinBox* spin, std::int64_t value);
+
+/// One of the pictures in ui/icons.
+QIcon Icon(const QString& name);
+
+} // namespace quorrel
