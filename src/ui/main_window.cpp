@@ -9,6 +9,7 @@
 #include "ui/sys/sys_page.h"
 #include "ui/traffic/traffic_page.h"
 #include "ui/users/user_manager.h"
+#include "ui/workbook/workbook_page.h"
 
 #include <QEventLoop>
 #include <QMenuBar>
@@ -109,9 +110,11 @@ QWidget* TVestrum::CreateToolBar()
         addButton("sbtn_ErrorCheck", {"act_SiteErrorCheck", "act_SiteErrorCheck", "check", "Check Site for Errors"},
                   [this] { Tfrm_Site_CheckErrors::Execute(FSession); });
     act_ExportRecords =
-        addButton("sbtn_ExportExcel5", {"act_ExportRecords", "act_ExportRecords", "export", "Export Records"}, [] {});
-    act_GenerateRecords = addButton(
-        "sbtn_Vestrum", {"act_GenerateRecords", "act_GenerateRecords", "workbook", "Generate Site Records"}, [] {});
+        addButton("sbtn_ExportExcel5", {"act_ExportRecords", "act_ExportRecords", "export", "Export Records"},
+                  [this] { ts_Workbook->ExportWorkbook(); });
+    act_GenerateRecords =
+        addButton("sbtn_Vestrum", {"act_GenerateRecords", "act_GenerateRecords", "workbook", "Generate Site Records"},
+                  [this] { GenerateRecords(); });
     return bar;
 }
 
@@ -122,6 +125,8 @@ void TVestrum::CreatePages()
     AddPage("ts_SYS", "SYS`s", new TSYSForm(FSession));
     AddPage("ts_Traffic", "Traffic", new TTrafficForm(FSession));
     AddPage("ts_Patch", "Patch", new TPatchForm(FSession));
+    ts_Workbook = NewControl<TWBForm>("ts_Workbook", FSession);
+    PageControl1->addTab(ts_Workbook, "Workbook");
 }
 
 void TVestrum::AddPage(const QString& name, const QString& caption, TRecordPage* page)
@@ -146,17 +151,31 @@ void TVestrum::ShowSite(TID siteID)
     const TLinkedSite stillShown = FSession.SiteData.LoadData(siteID);
     for (TRecordPage* page : FPages)
         page->RefreshData();
+    ts_Workbook->ClearWorkbook();
 
     if (const TOrmSite& site = FSession.Site().SiteRec(); site.ID > 0)
         lbl_Site->setText(ToQString(site.SiteSTAC + " -  " + site.SiteName));
     SetButtonStates();
 }
 
+void TVestrum::GenerateRecords()
+{
+    ts_Workbook->CreateAllWorksheets();
+    SetButtonStates();
+    if (ts_Workbook->HasRecords())
+        PageControl1->setCurrentWidget(ts_Workbook);
+}
+
 void TVestrum::SetButtonStates()
 {
     for (QAction* action : {act_SiteRefresh, act_SiteErrorCheck, act_GenerateRecords})
         action->setEnabled(FSession.Site().HasRecords());
-    act_ExportRecords->setEnabled(false);
+
+    const bool hasWorkbook = ts_Workbook->HasRecords();
+    act_ExportRecords->setEnabled(hasWorkbook);
+    if (!hasWorkbook && PageControl1->currentWidget() == ts_Workbook)
+        PageControl1->setCurrentIndex(0);
+    PageControl1->setTabVisible(PageControl1->indexOf(ts_Workbook), hasWorkbook);
 }
 
 void TVestrum::ApplyUserRole()

@@ -8,6 +8,8 @@
 
 namespace quorrel {
 
+class TWBForm;
+
 class TVestrum : public QMainWindow {
     Q_OBJECT
 
@@ -37,11 +39,13 @@ private:
     void AddPage(const QString& name, const QString& caption, TRecordPage* page);
 
     void SelectSite();
+    void GenerateRecords();
     void SetButtonStates();
     void ApplyUserRole();
 
     TSession& FSession;
     std::vector<TRecordPage*> FPages;
+    TWBForm* ts_Workbook = nullptr;
 
     QLabel* const lbl_Site = NewLabel("lbl_Site", "SELECT SITE");
     QTabWidget* const PageControl1 = NewControl<QTabWidget>("PageControl1");
