@@ -66,7 +66,7 @@ TEST_F(MainWindow, SiteSelectionListsSortsAndFilters)
 
     const bool closed = InSiteSelection([this](QWidget& dialog) {
         const TListDriver sites(dialog, "VST");
-        EXPECT_TRUE(Find(dialog, "edt_Filter").hasFocus());
+        EXPECT_EQ(dialog.focusWidget(), &Find(dialog, "edt_Filter"));
         EXPECT_THAT(sites.Selected("STAC"), ElementsAre("MAIN"));
         Press(dialog, "cbx_SiteFilter");
         EXPECT_THAT(sites.Column("STAC"), ElementsAre("BAY", "MAIN", "east"));

@@ -3,17 +3,6 @@
 #include "editing/edit_refused.h"
 
 namespace quorrel {
-namespace {
-
-/// So that the other rows stay where they are.
-void KeepPlaceWhenHidden(QWidget* control)
-{
-    QSizePolicy policy = control->sizePolicy();
-    policy.setRetainSizeWhenHidden(true);
-    control->setSizePolicy(policy);
-}
-
-} // namespace
 
 std::vector<TFormRow> TCableFields::Rows(const QString& typeLabel) const
 {
@@ -59,8 +48,6 @@ TSideFields::TSideFields(TPortType side, QFormLayout* location, QFormLayout* cou
     counting->addRow(lbl_Positions, cb_Positions);
     counting->addRow("Interval", cb_Interval);
     counting->addRow(lbl_UpDown, cb_UpDown);
-    KeepPlaceWhenHidden(lbl_CDFVR);
-    KeepPlaceWhenHidden(se_CDFVR);
     lbl_UpDown->setMinimumWidth(lbl_UpDown->fontMetrics().horizontalAdvance(FindShelfPreset(stOFTP_3F)->CountLabel));
 
     cb_Termination->SetText(cTermType[omLCPC]);

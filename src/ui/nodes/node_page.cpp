@@ -25,7 +25,7 @@ TListColumns<TOrmNode> CableColumns()
         {"Type", 8, &N::NodeType},        {"No", 5, &N::NodeNo},
         {"Ports", 5, &N::NumPorts},       {"Route", 0, &N::GetRouteStr},
         {"Stac A", 8, &N::StacA},         {"Stac B", 8, &N::StacB},
-        {"Cable Name", 28, &N::NodeName}, {"Notes", 24, &N::Notes},
+        {"Cable Name", 28, &N::NodeName}, {"Notes", 16, &N::Notes},
         {"Created On", 15, CreatedOnStr}, {"Created By", 0, &N::CreatedBy},
         {"Edited On", 15, EditedOnStr},   {"Edited By", 0, &N::EditedBy},
         {"Site ID", 0, &N::SiteID},       {"ID", 6, &N::ID},

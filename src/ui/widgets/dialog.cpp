@@ -102,7 +102,14 @@ TRecordDialog::TRecordDialog(IPrompts& prompts, TDialogMode mode, const QString&
 
 void TRecordDialog::AddFields(QWidget* fields, int stretch)
 {
-    fields->setEnabled(DialogMode != dmDelete);
+    if (DialogMode == dmDelete) {
+        fields->setEnabled(false);
+        // The user must still be able to read what is about to go.
+        QPalette readable = palette();
+        for (const auto role : {QPalette::Text, QPalette::WindowText, QPalette::ButtonText})
+            readable.setColor(QPalette::Disabled, role, readable.color(QPalette::Active, role));
+        fields->setPalette(readable);
+    }
     Content->addWidget(fields, stretch);
 }
 

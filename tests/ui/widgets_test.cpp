@@ -1,0 +1,155 @@
+#include "ui/support/window_test.h"
+#include "ui/widgets/combo_box.h"
+#include "ui/widgets/record_list.h"
+
+#include <QHeaderView>
+#include <QListWidget>
+#include <QTest>
+#include <QToolTip>
+
+namespace quorrel::test {
+namespace {
+
+using testing::ElementsAre;
+
+class RecordList : public testing::Test {
+protected:
+    /// A new window with the list in it, in place of the last one.
+    TListDriver Show()
+    {
+        Window = std::make_unique<QWidget>();
+        Records = new TRecordList<TOrmSite>(
+            Prompts,
+            {.Name = "vst", .Sorting = soManyColumns, .MultiSelect = true, .Chooser = true, .Layouts = &Config},
+            {{"ID", 8, &TOrmSite::ID}, {"STAC", 8, &TOrmSite::SiteSTAC, Grid_Green}, {"Name", 4, &TOrmSite::SiteName}});
+        (new QVBoxLayout(Window.get()))->addWidget(Records);
+        Records->SetRows(Rows);
+        Window->resize(500, 300);
+        Window->show();
+        return {*Window, "vst"};
+    }
+
+    const std::vector<TOrmSite> Rows = {{{.ID = 10}, "a", "<b>x</b> & %s"},
+                                        {{.ID = 9}, "B", "say \"hi\""},
+                                        {{.ID = TID{1} << 32}, "a", "tab\there"},
+                                        {{.ID = 2}, "B", "é"}};
+    TTestPrompts Prompts;
+    TConfig Config;
+    std::unique_ptr<QWidget> Window;
+    TRecordList<TOrmSite>* Records = nullptr;
+};
+
+TEST_F(RecordList, SortsBySeveralColumnsAndKeepsTheSelection)
+{
+    const TListDriver list = Show();
+    list.Select({0, 3});
+    list.ClickHeader("STAC");
+    EXPECT_THAT(list.Column("ID"), ElementsAre("9", "2", "10", "4294967296")) << "by bytes, and ties stay";
+    list.ClickHeader("ID", Qt::ControlModifier);
+    EXPECT_THAT(list.Column("ID"), ElementsAre("2", "9", "10", "4294967296"));
+    list.ClickHeader("ID", Qt::ControlModifier);
+    EXPECT_THAT(list.Column("ID"), ElementsAre("9", "2", "4294967296", "10"));
+    list.ClickHeader("STAC", Qt::ControlModifier);
+    list.ClickHeader("STAC", Qt::ControlModifier);
+    EXPECT_THAT(list.Column("ID"), ElementsAre("4294967296", "10", "9", "2")) << "STAC has left the order";
+    list.ClickHeader("ID");
+    EXPECT_THAT(Records->SelectedRows(), ElementsAre(&Rows[3], &Rows[0]));
+
+    Records->SetRows(Rows);
+    EXPECT_THAT(list.Column("ID"), ElementsAre("2", "9", "10", "4294967296")) << "new rows follow the arrow";
+}
+
+TEST_F(RecordList, AFilterDropsHiddenRowsFromTheSelection)
+{
+    const TListDriver list = Show();
+    list.SelectAll();
+    Records->ApplyFilter("9bsay");
+    EXPECT_THAT(Records->SelectedRows(), ElementsAre(&Rows[1]));
+    Records->ApplyFilter("É");
+    EXPECT_EQ(list.RowCount(), 0) << "only a to z are upper-cased";
+    Records->SetRows(Rows);
+    EXPECT_EQ(list.RowCount(), 4);
+}
+
+TEST_F(RecordList, TheChooserHidesColumnsAndTheLayoutIsKept)
+{
+    const TListDriver list = Show();
+    const auto choose = [&](const char* button, const char* closeWith) {
+        InDialog([&] { list.RightClickHeader("STAC"); },
+                 [&](QWidget& chooser) {
+                     Press(chooser, button);
+                     Find<QListWidget>(chooser, "CheckListBox1").item(0)->setCheckState(Qt::Checked);
+                     Snapshot(chooser, "column-chooser");
+                     Press(chooser, closeWith);
+                 });
+        return list.View().header()->hiddenSectionCount();
+    };
+    list.View().setColumnWidth(1, 77);
+    EXPECT_EQ(choose("sbtn_SelectNone", "btn_Cancel"), 0);
+    EXPECT_EQ(choose("sbtn_SelectInvert", "btn_Ok"), 2);
+    list.View().showColumn(2);
+    list.View().header()->moveSection(0, 2);
+
+    Window.reset();
+    const TListDriver again = Show();
+    EXPECT_EQ(Config.GetTree("vst")->ColArray.at(1), (TCol{1, 0, 77, false}));
+    again.Select({1, 2});
+    EXPECT_EQ(Records->SelectionAsText(), "\"say \"\"hi\"\"\"\t9\n\"tab\there\"\t4294967296\n");
+}
+
+TEST_F(RecordList, SurvivesAnyStoredLayout)
+{
+    constexpr int most = std::numeric_limits<int>::max();
+    Config.AddTree({"vst", {{-1, 0, 10}, {0, most, most}, {1, -most, -most}, {7, 1, 10, false}, {0, 2, 1}}});
+    const TListDriver list = Show();
+    EXPECT_EQ(list.View().header()->visualIndex(0), 2);
+    EXPECT_EQ(list.View().header()->hiddenSectionCount(), 0);
+    EXPECT_LT(list.View().header()->length(), 10'000);
+}
+
+TEST_F(RecordList, ShowsMarkupAsTypedAndStaysReadableInTheDark)
+{
+    const TListDriver list = Show();
+    const QPoint name = list.View().visualRect(list.Index(0).siblingAtColumn(2)).center();
+    QHelpEvent hover(QEvent::ToolTip, name, name);
+    QApplication::sendEvent(list.View().viewport(), &hover);
+    EXPECT_THAT(QToolTip::text().toStdString(), testing::HasSubstr("&lt;b&gt;x&lt;/b&gt;"));
+
+    Window->setPalette(QPalette(QColor(40, 40, 40)));
+    const QImage cell = list.View()
+                            .viewport()
+                            ->grab(list.View().visualRect(list.Index(1).siblingAtColumn(1)).adjusted(1, 1, -2, -2))
+                            .toImage();
+    int darkest = 255;
+    for (int i = 0; i < cell.width() * cell.height(); ++i)
+        darkest = std::min(darkest, qGray(cell.pixel(i % cell.width(), i / cell.width())));
+    EXPECT_LT(darkest, 100) << "dark text on the light green";
+}
+
+TEST(ComboBox, TypingLeadsOnlyToItems)
+{
+    using TTyping = TVyxComboBox::TTyping;
+    const struct {
+        TTyping Typing;
+        const char* Keys;
+        const char* Text;
+    } cases[] = {
+        {{.FixedList = true}, "CBbEX", "BE"},
+        {{.FixedList = true}, "BE\bET", "BET"},
+        {{.FixedList = true, .FixedCase = ecUppercase}, "b", ""},
+        {{.FixedList = true, .FixedSense = csCaseInSensitive, .FixedCase = ecUppercase}, "bxe", "BE"},
+        {{.FixedList = true, .FixedSense = csCaseInSensitive, .FixedCase = ecLowercase}, "BE", "be"},
+        {{.FixedCase = ecUppercase}, "xy", "xy"},
+        {cItemsOnly, "b", "BETA"},
+        {cItemsOnly, "bxes", "BEST"},
+    };
+    for (const auto& c : cases) {
+        TVyxComboBox combo("cb", {"ALPHA", "BETA", "BEST"}, c.Typing);
+        combo.show();
+        QTest::keyClicks(&combo, c.Keys);
+        EXPECT_EQ(combo.Text(), c.Text) << c.Keys;
+    }
+}
+
+} // namespace
+} // namespace quorrel::test
