@@ -117,7 +117,9 @@ TOrmNodeArray TLinkedSite::NodesOfKind(TEnumNode kind) const
 
 std::span<const TOrmPort> TLinkedSite::PortsOf(TID nodeID) const
 {
-    return std::ranges::equal_range(FListPorts, nodeID, {}, &TOrmPort::NodeID);
+    // Not equal_range: Clang 14, which builds the fuzz targets, cannot compile the subrange that it returns.
+    return {std::ranges::lower_bound(FListPorts, nodeID, {}, &TOrmPort::NodeID),
+            std::ranges::upper_bound(FListPorts, nodeID, {}, &TOrmPort::NodeID)};
 }
 
 std::int64_t TLinkedSite::GetNextIFCNo() const
