@@ -1,5 +1,8 @@
 #include "protocol/json_writer.h"
 
+#include "protocol/http.h"
+#include "protocol/record_store.h"
+
 #include <fmt/format.h>
 #include <simdjson.h>
 
@@ -27,11 +30,23 @@ std::size_t SequenceLength(std::string_view text)
 
 } // namespace
 
-char* TJsonWriter::Room(std::size_t size)
+void TJsonWriter::Grow(std::size_t size)
 {
-    // Small steps: the string's capacity doubles by itself, and memory that is never needed stays untouched.
-    if (FBuffer.size() - FSize < size)
-        FBuffer.resize(FSize + size + std::min<std::size_t>(FSize + 256, 64 << 10));
+    if (size > FMaxSize)
+        throw TRefusal(hsBadRequest, "The result is too large");
+    // Touching fresh memory is what costs. So a long text gets address space in one go and is rarely moved, but the
+    // part in use grows in small steps.
+    constexpr std::size_t cStep = 64 << 10;
+    constexpr std::size_t cLongText = 32 << 20;
+    if (size > 4 * cStep)
+        FBuffer.reserve(cLongText);
+    FBuffer.resize(size + std::min(size + 256, cStep));
+}
+
+inline char* TJsonWriter::Room(std::size_t size)
+{
+    if (FBuffer.size() - FSize < size) [[unlikely]]
+        Grow(FSize + size);
     return FBuffer.data() + FSize;
 }
 

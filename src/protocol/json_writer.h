@@ -7,6 +7,9 @@ namespace quorrel {
 
 class TJsonWriter {
 public:
+    /// Writing more than `maxSize` bytes throws TRefusal.
+    explicit TJsonWriter(std::size_t maxSize = SIZE_MAX) : FMaxSize(maxSize) {}
+
     TJsonWriter& BeginObject() { return Open('{'); }
     TJsonWriter& EndObject() { return Close('}'); }
     TJsonWriter& BeginArray() { return Open('['); }
@@ -22,7 +25,6 @@ public:
     TJsonWriter& Text(std::string_view value);
     TJsonWriter& Value(const TValue& value);
 
-    std::size_t Size() const { return FSize; }
     /// The finished text. The writer is empty afterwards.
     std::string Take();
 
@@ -32,12 +34,14 @@ private:
     TJsonWriter& Literal(std::string_view text);
     void Append(std::string_view text);
     void AppendEscaped(std::string_view text);
+    void Grow(std::size_t size);
     char* Room(std::size_t size);
     TJsonWriter& EndValue(char* end);
 
     /// Only the first FSize bytes count. Every value is followed by a comma, which a closing bracket takes back.
     std::string FBuffer;
     std::size_t FSize = 0;
+    std::size_t FMaxSize;
 };
 
 } // namespace quorrel

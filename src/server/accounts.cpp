@@ -91,9 +91,8 @@ void TRights::Check(const TChange& change) const
 {
     if (change.Table != &TOrmUsers::Table() || !FRole)
         return CheckMayEdit();
-    const auto isLoginCount = [](const TColumnValue& value) { return value.Column->Name == "LoginCount"; };
     const bool countsOwnLogin = change.Op == TChange::opUpdate && change.ID == FUserID && change.Values.size() == 1 &&
-                                isLoginCount(change.Values.front());
+                                change.Values.front().Column->Name == "LoginCount";
     if (*FRole != cRoleAdmin && !countsOwnLogin)
         Forbid("Only an administrator may change users");
 }

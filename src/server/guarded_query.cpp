@@ -13,7 +13,7 @@ namespace {
 constexpr std::chrono::seconds cMaxTime{5};
 constexpr std::int64_t cMaxMemory = 256 << 20;
 constexpr std::size_t cMaxSqlLength = 1 << 20;
-constexpr int cStepsPerClockCheck = 2000;
+constexpr int cStepsPerClockCheck = 100;
 
 [[noreturn]] void Refuse(const std::string& reason)
 {

@@ -5,7 +5,7 @@
 
 #include <fmt/format.h>
 
-#include <chrono>
+#include <ctime>
 #include <utility>
 
 namespace quorrel {
@@ -103,7 +103,7 @@ TOutcome TSqliteStore::Apply(const TChange& change)
     TStatement& statement = StatementFor(change);
     statement.Bind(cIDParameter, adds && change.ID < 1 ? TValue() : TValue(change.ID));
     if (change.Op != TChange::opDelete)
-        statement.Bind(cNowParameter, std::chrono::system_clock::to_time_t(std::chrono::system_clock::now()));
+        statement.Bind(cNowParameter, std::int64_t{std::time(nullptr)});
     for (const TColumnValue& value : change.Values)
         statement.Bind(cFirstColumnParameter + ColumnIndex(change, value), value.Value);
     statement.Step();

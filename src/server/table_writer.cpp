@@ -12,18 +12,15 @@ constexpr std::size_t cMaxResultSize = 256 << 20;
 std::string WriteTable(TStatement& rows, auto columnName, auto writeCell)
 {
     const int count = rows.ColumnCount();
-    TJsonWriter json;
+    TJsonWriter json(cMaxResultSize);
     json.BeginObject().Key("Columns").BeginArray();
     for (int column = 0; column < count; ++column)
         json.Text(columnName(column));
     json.EndArray().Key("Rows").BeginArray();
     while (rows.Step()) {
         json.BeginArray();
-        for (int column = 0; column < count; ++column) {
+        for (int column = 0; column < count; ++column)
             writeCell(json, column);
-            if (json.Size() > cMaxResultSize)
-                throw TRefusal(hsBadRequest, "The result is too large");
-        }
         json.EndArray();
     }
     return json.EndArray().EndObject().Take();
