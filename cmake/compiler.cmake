@@ -26,6 +26,9 @@ if(QUORREL_SANITIZE)
     add_compile_definitions(_GLIBCXX_ASSERTIONS)
     add_link_options(-fsanitize=address,undefined)
 endif()
+if(QUORREL_FUZZ)
+    add_compile_options(-fsanitize=fuzzer-no-link)
+endif()
 
 # quorrel_library(NAME SOURCES file... [USES target...] [PRIVATELY_USES target...]) declares quorrel_NAME.
 function(quorrel_library name)

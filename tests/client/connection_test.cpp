@@ -1,11 +1,19 @@
+#include "support/socket.h"
 #include "support/test_server.h"
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
+
+#include <sys/socket.h>
+
+#include <thread>
 
 namespace quorrel::test {
 namespace {
 
 using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::ThrowsMessage;
 
 TOrmSite Site(const std::string& stac)
 {
@@ -73,6 +81,83 @@ TEST(Connection, OutlivesARestartWithoutCountingALogin)
     EXPECT_TRUE(connection->SiteService().ListStacs(stacs));
     EXPECT_THAT(stacs, ElementsAre("KEPT"));
     EXPECT_EQ(connection->Orm().Retrieve<TOrmUsers>(connection->UserID()).value().LoginCount, 0);
+}
+
+TEST(Connection, DoesNotBecomeSomebodyElseAfterARestart)
+{
+    TTestServer server;
+    const auto connection = server.Connect();
+    server.Stop();
+    server.ExecuteSql("DELETE FROM Users");
+    server.AddUser(TTestServer::cAdminName, cRoleAdmin);
+    server.Start();
+    EXPECT_THAT([&] { (void)connection->Orm().Add(Site("ABCD")); },
+                ThrowsMessage<TConnectionError>(HasSubstr("no longer accepts your login")));
+}
+
+TEST(Connection, TellsARefusedLoginFromAnAbsentServerAndUsesNoProxy)
+{
+    TTestServer server;
+    const TReservedPort nobody;
+    const std::string address = fmt::format("127.0.0.1:{}", nobody.Address().Port);
+    setenv("http_proxy", address.c_str(), 1);
+    setenv("no_proxy", "", 1);
+    EXPECT_EQ(ConnectDB(server.Address(), TTestServer::cAdminName, "wrong"), nullptr);
+    EXPECT_THAT([&] { ConnectDB(nobody.Address(), "ann", "secret"); },
+                ThrowsMessage<TConnectionError>(HasSubstr("Cannot reach the record server at " + address)));
+    unsetenv("http_proxy");
+}
+
+TEST(Connection, ARefusedReadThrowsAndARefusedWriteSaysWhy)
+{
+    TTestServer server;
+    server.AddUser("ann", cRoleReader);
+    const auto connection = server.Connect("ann");
+    EXPECT_THROW(connection->Orm().RetrieveList<TOrmSite>("Nope = 1"), TRefusal);
+    EXPECT_THROW(connection->Orm().ExecuteList("SELECT * FROM Users"), TRefusal);
+
+    const TOutcome outcome = connection->Orm().Add(Site("ABCD"));
+    EXPECT_EQ(outcome.Status, 403);
+    EXPECT_THAT(outcome.Error, HasSubstr("reader"));
+    EXPECT_FALSE(connection->NodeService().Delete(1));
+    EXPECT_EQ(connection->TrafficService().Delete(1), 403);
+
+    server.ExecuteSql("DROP TABLE Node");
+    TTextArray types;
+    EXPECT_THROW(connection->NodeService().ListNodeTypes(types), TRefusal);
+}
+
+TEST(Connection, LoadingANodeKeepsItsStoredName)
+{
+    TTestServer server;
+    server.ExecuteSql("INSERT INTO Node(NodeName, StacA, StacB, NodeNo) VALUES('by hand', 'A', 'B', 3)");
+    EXPECT_EQ(server.Connect()->Orm().Retrieve<TOrmNode>(1).value().NodeName, "by hand");
+}
+
+TEST(Connection, NeverRepeatsAWriteWhoseAnswerWasLostNorTrustsNonsense)
+{
+    const auto ok = [](std::string_view body) {
+        return fmt::format("HTTP/1.1 200 OK\r\nContent-Length: {}\r\n\r\n{}", body.size(), body);
+    };
+    const std::string answers[] = {ok(R"({"Token": "t", "UserID": 1})"), "", ok("<html>")};
+    const TReservedPort port;
+    ASSERT_EQ(listen(port.Socket(), 8), 0);
+    std::vector<std::string> requests;
+    std::jthread peer([&] {
+        for (const std::string& answer : answers) {
+            TSocket socket = TSocket::AcceptFrom(port.Socket());
+            requests.push_back(socket.ReceiveUntil(" HTTP"));
+            socket.ReceiveUntil("}");
+            socket.Send(answer);
+        }
+    });
+
+    const auto connection = ConnectDB(port.Address(), "ann", "secret");
+    EXPECT_THAT([&] { (void)connection->Orm().Add(Site("ABCD")); },
+                ThrowsMessage<TConnectionError>(HasSubstr("may have been saved")));
+    EXPECT_THROW(connection->Orm().ExecuteList("SELECT 1"), TConnectionError);
+    peer.join();
+    EXPECT_THAT(requests, ElementsAre("POST /root/auth HTTP", "POST /root/Site HTTP", "POST /root/query HTTP"));
 }
 
 } // namespace
