@@ -1,5 +1,6 @@
 #include "server/guarded_query.h"
 
+#include "model/text.h"
 #include "server/query_budget.h"
 #include "server/where_text.h"
 
@@ -14,6 +15,12 @@ constexpr std::chrono::seconds cMaxTime{5};
 constexpr std::int64_t cMaxMemory = 256 << 20;
 constexpr std::size_t cMaxSqlLength = 1 << 20;
 constexpr int cStepsPerClockCheck = 100;
+// SQLite compiles by recursion, and each SELECT of a WITH chain adds its expressions' depth to the stack.
+constexpr int cMaxSelects = 64;
+constexpr int cMaxExpressionDepth = 250;
+
+/// How their names start. They load code, take pointers, or (given a huge precision) cannot be interrupted.
+constexpr std::string_view cForbiddenFunctions[] = {"load_extension", "fts", "rtree", "printf", "format"};
 
 [[noreturn]] void Refuse(const std::string& reason)
 {
@@ -26,6 +33,7 @@ public:
     /// `onlyTable` is null when the statement may join tables and nest SELECTs.
     TGuard(TDatabase& database, const TTable* onlyTable) : FHandle(database.Handle()), FOnlyTable(onlyTable)
     {
+        sqlite3_limit(FHandle, SQLITE_LIMIT_EXPR_DEPTH, cMaxExpressionDepth); // This may stay.
         sqlite3_set_authorizer(FHandle, Authorize, this);
         sqlite3_progress_handler(FHandle, cStepsPerClockCheck, IsOverdue, nullptr);
     }
@@ -56,7 +64,7 @@ private:
         case SQLITE_READ:
             return name != "UPass" && (!FOnlyTable || table == FOnlyTable->Name);
         case SQLITE_FUNCTION:
-            return name != "load_extension" && !name.starts_with("fts") && !name.starts_with("rtree");
+            return std::ranges::none_of(cForbiddenFunctions, [name](auto start) { return name.starts_with(start); });
         default:
             return false;
         }
@@ -91,6 +99,18 @@ void CheckText(std::string_view sql)
         Refuse("The SQL text is too long");
     if (sql.find('\0') != sql.npos)
         Refuse("The SQL text holds a NUL character");
+}
+
+/// Counts those inside quotes too, so there is no way to hide one.
+int CountSelects(const std::string& sql)
+{
+    const std::string upperCased = UpperCase(sql);
+    int count = 0;
+    for (const char* keyword : {"SELECT", "VALUES"}) {
+        for (auto at = upperCased.find(keyword); at != upperCased.npos; at = upperCased.find(keyword, at + 1))
+            ++count;
+    }
+    return count;
 }
 
 TStatement CompileSelect(TDatabase& database, const std::string& sql)
@@ -136,6 +156,8 @@ void RunQuery(TDatabase& database, std::string_view sql, const TRowReader& read)
 {
     CheckText(sql);
     const std::string text(sql);
+    if (CountSelects(text) > cMaxSelects)
+        Refuse("The query holds too many SELECTs");
     const TTransaction snapshot(database, TTransaction::tkRead); // The root pages must not move meanwhile.
     const auto readablePages = ReadableRootPages(database);
     Guarded(database, nullptr, [&] {

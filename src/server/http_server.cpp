@@ -10,6 +10,8 @@
 #include <boost/beast/http.hpp>
 #include <fmt/format.h>
 
+#include <pthread.h>
+
 namespace quorrel {
 namespace {
 
@@ -30,6 +32,16 @@ struct TLanes {
     asio::thread_pool Pools[4] = {asio::thread_pool(4), asio::thread_pool(16), asio::thread_pool(8),
                                   asio::thread_pool(1)};
 };
+
+/// Room for the deepest query that is allowed, whatever the system's default.
+void EnlargeThreadStacks()
+{
+    pthread_attr_t attributes;
+    pthread_attr_init(&attributes);
+    pthread_attr_setstacksize(&attributes, 32 << 20);
+    pthread_setattr_default_np(&attributes);
+    pthread_attr_destroy(&attributes);
+}
 
 /// One connection. Its pending operation keeps it alive.
 class TSession : public std::enable_shared_from_this<TSession> {
@@ -200,6 +212,7 @@ private:
 void ServeHttp(TRecordServer& records, const std::string& address, std::uint16_t port,
                const std::function<void(const std::string&)>& onListening)
 {
+    EnlargeThreadStacks();
     std::optional<TListener> listener;
     try {
         asio::io_context io;

@@ -157,6 +157,23 @@ TEST_F(Sql, MemoryAndResultsAreBounded)
     EXPECT_EQ(Send(Query("SELECT COUNT(*) FROM Site")).Status, 200);
 }
 
+TEST_F(Sql, NoQueryOverflowsTheStackOrSpinsInOneFunction)
+{
+    const auto chain = [](int selects, int terms) {
+        std::string sum = "x";
+        for (int i = 1; i < terms; ++i)
+            sum += "+1";
+        std::string sql = "WITH t0(x) AS (SELECT ID FROM Site)";
+        for (int i = 1; i < selects; ++i)
+            sql += fmt::format(",t{}(x) AS (SELECT {} FROM t{})", i, sum, i - 1);
+        return Query(fmt::format("{} SELECT x FROM t{}", sql, selects - 1));
+    };
+    ExpectRefused(400, chain(25'000, 1));
+    ExpectRefused(400, chain(63, 990));
+    EXPECT_LT(Send(chain(63, 245)).Status, 500); // The deepest that is allowed.
+    EXPECT_THAT(Send(Query("SELECT printf('%.*c', 2e9, 'x')")).Body, HasSubstr("not authorized"));
+}
+
 TEST_F(Sql, TheIndexesServeTheHeavyStatements)
 {
     const auto plan = [this](const std::string& sql) { return Stored("EXPLAIN QUERY PLAN " + sql); };
