@@ -1,6 +1,7 @@
 #include "ui/ifc/ifc_page.h"
 
 #include "ui/ifc/ifc_cable_add_dialog.h"
+#include "ui/labels/select_dialogs.h"
 #include "ui/nodes/cable_edit_dialog.h"
 
 namespace quorrel {
@@ -80,16 +81,22 @@ TIFCForm::TIFCForm(TSession& session)
                   {"act_CableDelete", "Delete IFC Cable", "delete", "Delete the selected cable"},
                   TIFCCableAdd::Execute,
                   TCableEditDelete::Execute});
+    AddAction(pum_Cable, Session.Prompts, {"act_CableLabels", "Print IFC Cable Labels", "print"},
+              [this] { TIFCLabelsSelect::Execute(Session, NodeGetSelectedNodes()); });
+    pum_Cable->addSeparator();
     AddRefreshItem();
 }
 
-TPortMenu* TIFCForm::NewSideMenu(const QString& name, const QString& side)
+TPortMenu* TIFCForm::NewSideMenu(const QString& name, const QString& side, TPrintPortType printType)
 {
     auto* menu = new TPortMenu(name, Session, this);
     menu->addAction("-- " + side + " Side --")->setEnabled(false);
     menu->AddBatchItems({beTermination, beRack, beSB, beCDFVR, beDirection, beRemoteStac, beNotes});
     menu->AddPatchItems(true);
     menu->AddBatchItems({beTraffic});
+    menu->addSeparator();
+    AddTailLabelsItem(menu, "act_Patch_PrintLabels", "Print " + side + " Side Tail Labels", printType);
+    AddTailLabelsItem(menu, "act_Patch_PrintLabelsBoth", "Print Both Sides Tail Labels", pptBOTH);
     return menu;
 }
 

@@ -1,5 +1,7 @@
 #include "ui/nodes/node_page.h"
 
+#include "ui/labels/select_dialogs.h"
+
 #include <QSplitter>
 
 namespace quorrel {
@@ -86,6 +88,13 @@ void TNodePage::AddRefreshItem()
 {
     AddAction(pum_Cable, Session.Prompts, {"act_Refresh", "Refresh Data", "refresh", "Refresh the entire site data"},
               [this] { Session.RefreshAll(); });
+}
+
+void TNodePage::AddTailLabelsItem(QMenu* menu, const QString& name, const QString& caption, TPrintPortType printType)
+{
+    AddAction(menu, Session.Prompts, {name, caption, "print"}, [this, printType] {
+        TLabelsPatchTailsSelect::TailLabels(Session, PortGetSelectedPrintPorts(printType));
+    });
 }
 
 void TNodePage::RefreshData()

@@ -2,6 +2,7 @@
 // The OSP, IFC and SYS pages give it their columns and menus.
 #pragma once
 
+#include "labels/tail_labels.h"
 #include "ui/record_page.h"
 #include "ui/widgets/record_list.h"
 
@@ -21,6 +22,7 @@ public:
     TID NodeGetSelectedID() const { return vstNodes->Bookmark(&TOrm::ID); }
     TOrmNodeArray NodeGetSelectedNodes() const { return vstNodes->SelectedRows(); }
     TPortArray PortGetSelectedPorts() const { return vstPorts->SelectedRows(); }
+    TPortArray PortGetSelectedPrintPorts(TPrintPortType type) const { return PrintPorts(PortGetSelectedPorts(), type); }
 
 protected:
     struct TLists {
@@ -42,6 +44,7 @@ protected:
     /// Fills pum_Cable with the three items that every kind of node has. AddRefreshItem closes it.
     void AddNodeItems(const TNodeMenu& items);
     void AddRefreshItem();
+    void AddTailLabelsItem(QMenu* menu, const QString& name, const QString& caption, TPrintPortType printType);
 
     /// Called when the port list has been given the ports of another node.
     virtual void PortsShown(const TPortArray& ports) = 0;

@@ -1,5 +1,6 @@
 #include "ui/osp/osp_page.h"
 
+#include "ui/labels/select_dialogs.h"
 #include "ui/nodes/cable_edit_dialog.h"
 #include "ui/osp/osp_cable_add_dialog.h"
 
@@ -54,10 +55,15 @@ TOSPForm::TOSPForm(TSession& session)
                   {"act_CableDelete", "Delete Optic Cable", "delete", "Delete the selected cable"},
                   TOSPCableAdd::Execute,
                   TCableEditDelete::Execute});
+    AddDialogAction(pum_Cable, {"act_CableLabels", "Print OSP Cable Labels", "print"},
+                    [this] { return Tfrm_PrintOSPLabelsSelect::Execute(Session, NodeGetSelectedNodes()); });
+    pum_Cable->addSeparator();
     AddRefreshItem();
 
     pum_Ports->AddBatchItems({beTermination, beRack, beSB, beCDFVR, beDirection, beRemoteStac, beNotes});
     pum_Ports->AddPatchItems(true);
+    AddTailLabelsItem(pum_Ports, "act_Patch_PrintLabels", "Print Patch Tail Labels", pptOSP);
+    pum_Ports->addSeparator();
     pum_Ports->AddBatchItems({beTraffic});
 }
 

@@ -1,5 +1,7 @@
 #include "ui/patch/patch_page.h"
 
+#include "ui/labels/select_dialogs.h"
+
 #include <QClipboard>
 #include <QGuiApplication>
 
@@ -32,6 +34,9 @@ TPatchForm::TPatchForm(TSession& session)
     Body->addWidget(vstPatch, 1);
     Body->addWidget(StatusBar1);
 
+    AddAction(pum_Patch, Session.Prompts,
+              {"act_PrintTailLabels", "Print Tail Labels", "print", "Print labels for the selected patch records"},
+              [this] { TLabelsPatchTailsSelect::TailLabels(Session, GetSelectedPorts()); });
     AddAction(pum_Patch, Session.Prompts, {"act_CopyToClipboard", "Copy Selected to Clipboard", "copy"},
               [this] { CopyToClipboard(); });
     connect(vstPatch, &TListView::PopupRequested, this, [this](const QPoint& position) { pum_Patch->popup(position); });
@@ -44,6 +49,18 @@ void TPatchForm::RefreshData()
     vstPatch->SetRows(FListPatches);
     vstPatch->GoToBookmark(&TPatchRec::ToID, NodeBookmark);
     StatusBar1->showMessage(QString("Patch Records = %1").arg(FListPatches.size()));
+}
+
+TPortArray TPatchForm::GetSelectedPorts() const
+{
+    TPortArray ports;
+    for (const TPatchRec* patch : vstPatch->SelectedRows()) {
+        for (const TID id : {patch->FromID, patch->ToID}) {
+            if (const TOrmPort* port = Session.Site().FindPort(id))
+                ports.push_back(port);
+        }
+    }
+    return ports;
 }
 
 void TPatchForm::CopyToClipboard() const

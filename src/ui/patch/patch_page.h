@@ -18,6 +18,8 @@ public:
     void RefreshData() override;
 
 private:
+    /// Both ends of each selected patch, as far as they are in the site.
+    TPortArray GetSelectedPorts() const;
     void CopyToClipboard() const;
 
     std::vector<TPatchRec> FListPatches;
