@@ -72,6 +72,8 @@ void TLabelPreview::Print()
 {
     QPrinter printer(QPrinter::HighResolution);
     printer.setDocName(cLabelsDocumentName);
+    // Without a range to start from, the dialog of Qt 6.4 refuses every list of pages that the user types.
+    printer.setFromTo(1, static_cast<int>(FPages.size()));
     if (!Prompts.AskPrinter(printer))
         return;
     const TBusyCursor busy;
