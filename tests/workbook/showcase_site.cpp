@@ -20,7 +20,7 @@ void FillShowcaseSite(TSiteFixture& site, IRecordStore& store)
     site.AddOspCable(2, 6, On(st3M, "1A01", 8, 6));
     site.AddOspCable(3, 6, On(st3M, "1A01", 8, 6));
     site.AddOspCable(4, 12, On(stFACT, "1A02", 2));
-    site.AddOspCable(5, 12, On(stMFPS, "1A01", 3));
+    site.AddOspCable(5, 12, On(stMFPS, "1A01", 2));
     site.AddOspCable(6, 4, On(stODF, "1B01", 1), nrB);
     site.AddOspCable(7, 4, On(stBlock, "1B01", 2), nrB);
     site.AddOspCable(8, 12, On(st3M, "1B01", 5, 3), nrB);
@@ -28,7 +28,7 @@ void FillShowcaseSite(TSiteFixture& site, IRecordStore& store)
 
     const TID tie = site.AddIfcCable(1, 12, On(stOFTP_3F, "1A01", 6, 2), On(stOFTP_4F, "2A01", 4, 3));
     site.AddIfcCable(2, 24, On(stOFTP_4F, "1A01", 5), On(stBreakout, "2A02", 1));
-    site.AddIfcCable(3, 24, On(stFOMS, "1A01", 4), On(stOFTP_3F, "2A01", 5));
+    site.AddIfcCable(3, 24, On(stFOMS, "1A01", 3), On(stOFTP_3F, "2A01", 5));
     site.AddIfcCable(4, 4, On(stBreakout, "1C01", 1), On(stFOMS, "2A01", 6));
 
     site.Patch(site.Port(west, 1), site.Port(tie, 1, ptIFC_OSP), site.AddTraffic("MAIN-WEST OTU4 0001"));

@@ -44,6 +44,14 @@ TEST_F(SiteExport, OtherProgramsReadWhatWasGenerated)
     }
 }
 
+TEST_F(SiteExport, LibreOfficeMergesTheRacksOfAnExcel5FileAsWeDo)
+{
+    const TTempDir dir;
+    SaveToSpreadsheetFile(Workbook, dir / "site.xls", sfExcel5);
+    EXPECT_THAT(ReadWithLibreOffice(dir / "site.xls").Sheet(0).Merges(),
+                testing::UnorderedElementsAreArray(Workbook.Sheet(0).Merges()));
+}
+
 TEST_F(SiteExport, TheWikiHasTheRacksThenTheOspCablesThenTheIfcCables)
 {
     std::istringstream wiki(ReadFile(Save("site.wikitable_wikimedia", sfWikiTable_WikiMedia)));

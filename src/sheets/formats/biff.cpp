@@ -75,7 +75,7 @@ TBiffStyle TBiffStyle::Unmerged(const TWorksheet& sheet, int row, int col)
             .Right = format.Bordered && col == range.Right,
             .Top = format.Bordered && row == range.Top,
             .Bottom = format.Bordered && row == range.Bottom,
-            .Across = range.Width() > 0};
+            .Across = range.Width() > 0 && row == range.Top && !sheet.Cell(range.Top, range.Left).IsBlank()};
 }
 
 } // namespace quorrel

@@ -16,15 +16,21 @@ int TextFlags(const TCell& cell)
     return (cell.Format.Centred ? Qt::AlignCenter : natural).toInt() | (cell.Format.WordWrap ? Qt::TextWordWrap : 0);
 }
 
-void PaintText(QPainter& painter, const QRect& rect, const QString& text, int flags)
+/// A position that has lost its last digit misleads, so a text gives up some of its size before any of its letters.
+/// When it is still too large, its beginning shows.
+void PaintText(QPainter& painter, const QRect& rect, const QString& text, int flags, QFont font)
 {
-    // Of a text that is too large for its cell, the beginning says most.
-    const QFontMetrics metrics = painter.fontMetrics();
-    const QRect needed = metrics.boundingRect(rect, flags, text);
-    if (needed.height() > rect.height() + metrics.height() / 2)
+    const auto needed = [&] { return QFontMetrics(font, painter.device()).boundingRect(rect, flags, text).size(); };
+    const int smallest = font.pointSize() * 3 / 4;
+    while (font.pointSize() > smallest && needed().expandedTo(rect.size()) != rect.size())
+        font.setPointSize(font.pointSize() - 1);
+
+    const QSize size = needed();
+    if (size.height() > rect.height())
         flags = (flags & ~Qt::AlignVertical_Mask) | Qt::AlignTop;
-    if (needed.width() > rect.width() + metrics.averageCharWidth())
+    if (size.width() > rect.width())
         flags = (flags & ~Qt::AlignHorizontal_Mask) | Qt::AlignLeft;
+    painter.setFont(font);
     painter.setPen(Qt::black);
     painter.drawText(rect, flags, text);
 }
@@ -48,11 +54,11 @@ void TCellDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
 {
     const TCell& cell = FModel.Sheet()->Cell(index.row(), index.column());
     painter->save();
-    if (cell.Format.HasFill())
-        painter->fillRect(option.rect, ToQColor(cell.Format.Background));
+    // White too, since the style has already put a solid colour under a selected cell.
+    painter->fillRect(option.rect, cell.Format.HasFill() ? ToQColor(cell.Format.Background) : QColor(Qt::white));
     if (!cell.IsBlank()) {
-        painter->setFont(index.data(Qt::FontRole).value<QFont>());
-        PaintText(*painter, option.rect.adjusted(1, 0, -1, 0), index.data().toString(), TextFlags(cell));
+        PaintText(*painter, option.rect.adjusted(1, 0, -1, 0), index.data().toString(), TextFlags(cell),
+                  index.data(Qt::FontRole).value<QFont>());
     }
     PaintSelection(*painter, option);
     painter->restore();
@@ -72,7 +78,8 @@ void TSheetHeader::paintSection(QPainter* painter, const QRect& rect, int sectio
     painter->drawLine(rect.bottomLeft(), rect.bottomRight());
 
     const QString caption = model()->headerData(section, orientation()).toString();
-    const QSizeF needed = fontMetrics().size(Qt::TextSingleLine, caption);
+    // Measured on a stand-in, so that neighbours come out alike.
+    const QSizeF needed = fontMetrics().size(Qt::TextSingleLine, QString(caption.size(), 'A'));
     const double scale = std::min({1.0, (rect.width() - 2) / needed.width(), rect.height() / needed.height()});
     QFont fitting = font();
     fitting.setPointSizeF(fontInfo().pointSizeF() * scale);
