@@ -23,15 +23,14 @@ class TRemoteStore final : public IRecordStore {
 public:
     explicit TRemoteStore(TChannel& channel) : FChannel(channel) {}
 
-    void ReadRows(const TTable& table, std::string_view where, const TParams& params,
-                  const std::function<TOrm&()>& newRow) override
+    void ReadRows(const TTable& table, std::string_view where, const TParams& params, const TRowSink& sink) override
     {
         TJsonWriter json;
         json.BeginObject().Key("Where").Text(where).Key("Params").BeginArray();
         for (const TValue& param : params)
             json.Value(param);
         FChannel.Ask(acRead, {"POST", fmt::format("{}/list", table.Name), json.EndArray().EndObject().Take()},
-                     [&](std::string body) { ReadRecordTable(std::move(body), table, newRow); });
+                     [&](std::string body) { ReadRecordTable(std::move(body), table, sink); });
     }
 
     TResultTable ExecuteList(std::string_view sql) override

@@ -40,16 +40,28 @@ using TResultTable = std::vector<TResultRow>;
 
 using TParams = std::vector<TValue>;
 
+/// Where the rows of a list go, whatever their record class.
+struct TRowSink {
+    template <Record T>
+    explicit TRowSink(std::vector<T>& rows)
+        : Expect([&rows](std::size_t count) { rows.reserve(count); }),
+          NewRow([&rows]() -> TOrm& { return rows.emplace_back(); })
+    {}
+
+    /// Called first by a store that knows how many rows there are: growing a large list costs more than reading it.
+    std::function<void(std::size_t count)> Expect;
+    std::function<TOrm&()> NewRow;
+};
+
 /// A read that is refused throws TRefusal, so that it can never pass for an empty answer.
 /// A write that is refused says so in its outcome.
 class IRecordStore {
 public:
     virtual ~IRecordStore() = default;
 
-    /// Fills one record from `newRow` for each row found. `where` is what follows WHERE, with ? placeholders.
+    /// Fills one record of `sink` for each row found. `where` is what follows WHERE, with ? placeholders.
     /// It may be empty, end in an ORDER BY, or be one alone.
-    virtual void ReadRows(const TTable& table, std::string_view where, const TParams& params,
-                          const std::function<TOrm&()>& newRow) = 0;
+    virtual void ReadRows(const TTable& table, std::string_view where, const TParams& params, const TRowSink& sink) = 0;
     /// Runs one SELECT statement.
     virtual TResultTable ExecuteList(std::string_view sql) = 0;
     virtual TOutcome Apply(const TChange& change) = 0;
@@ -59,7 +71,7 @@ public:
     std::vector<T> RetrieveList(std::string_view where = {}, const TParams& params = {})
     {
         std::vector<T> rows;
-        ReadRows(T::Table(), where, params, [&rows]() -> TOrm& { return rows.emplace_back(); });
+        ReadRows(T::Table(), where, params, TRowSink(rows));
         return rows;
     }
 

@@ -9,9 +9,9 @@ namespace {
 
 namespace ondemand = simdjson::ondemand;
 
-/// Hands over the column names, and then each cell with the number of its column.
-template <class TOnColumns, class TOnCell>
-void WalkTable(std::string& json, TOnColumns onColumns, TOnCell onCell)
+/// Hands over the column names and the number of rows, and then each cell with the number of its column.
+template <class TOnHead, class TOnCell>
+void WalkTable(std::string& json, TOnHead onHead, TOnCell onCell)
 try {
     json.reserve(json.size() + simdjson::SIMDJSON_PADDING);
     ondemand::parser parser;
@@ -20,9 +20,10 @@ try {
     std::vector<std::string_view> names;
     for (auto name : document["Columns"].get_array())
         names.push_back(name.get_string());
-    onColumns(names);
+    ondemand::array rows = document["Rows"].get_array();
+    onHead(names, rows.count_elements().value());
 
-    for (auto row : document["Rows"].get_array()) {
+    for (auto row : rows) {
         std::size_t column = 0;
         for (ondemand::value cell : row.get_array()) {
             if (column == names.size())
@@ -64,17 +65,18 @@ TValue ReadCell(ondemand::value& cell)
 
 } // namespace
 
-void ReadRecordTable(std::string json, const TTable& table, const std::function<TOrm&()>& newRow)
+void ReadRecordTable(std::string json, const TTable& table, const TRowSink& sink)
 {
-    const auto checkColumns = [&table](std::span<const std::string_view> names) {
+    const auto prepare = [&](std::span<const std::string_view> names, std::size_t rowCount) {
         if (names.empty() || names[0] != "ID" ||
             !std::ranges::equal(names.subspan(1), table.Columns, {}, {}, &TColumn::Name))
             throw TMalformed(fmt::format("These are not the columns of {}", table.Name));
+        sink.Expect(rowCount);
     };
     TOrm* row = nullptr;
-    WalkTable(json, checkColumns, [&](std::size_t column, ondemand::value& cell) {
+    WalkTable(json, prepare, [&](std::size_t column, ondemand::value& cell) {
         if (column == 0)
-            row = &newRow();
+            row = &sink.NewRow();
         ReadField(cell, column == 0 ? TField(&row->ID) : table.Columns[column - 1].Field(*row));
     });
 }
@@ -83,8 +85,11 @@ TResultTable ReadResultTable(std::string json)
 {
     TResultTable rows;
     std::size_t width = 0;
-    const auto noteWidth = [&width](std::span<const std::string_view> names) { width = names.size(); };
-    WalkTable(json, noteWidth, [&](std::size_t column, ondemand::value& cell) {
+    const auto prepare = [&](std::span<const std::string_view> names, std::size_t rowCount) {
+        width = names.size();
+        rows.reserve(rowCount);
+    };
+    WalkTable(json, prepare, [&](std::size_t column, ondemand::value& cell) {
         if (column == 0)
             rows.emplace_back().Cells.reserve(width);
         rows.back().Cells.push_back(ReadCell(cell));

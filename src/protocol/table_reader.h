@@ -5,8 +5,8 @@
 
 namespace quorrel {
 
-/// Fills one record from `newRow` for each row of a list of `table`.
-void ReadRecordTable(std::string json, const TTable& table, const std::function<TOrm&()>& newRow);
+/// Fills one record of `sink` for each row of a list of `table`.
+void ReadRecordTable(std::string json, const TTable& table, const TRowSink& sink);
 
 TResultTable ReadResultTable(std::string json);
 

@@ -55,12 +55,11 @@ void ReadField(const TStatement& row, int column, const TField& field)
 
 TSqliteStore::TSqliteStore(const std::string& file) : FDatabase(OpenDatabase(file)) {}
 
-void TSqliteStore::ReadRows(const TTable& table, std::string_view where, const TParams& params,
-                            const std::function<TOrm&()>& newRow)
+void TSqliteStore::ReadRows(const TTable& table, std::string_view where, const TParams& params, const TRowSink& sink)
 {
     RunList(FDatabase, table, where, params, [&](TStatement& rows) {
         while (rows.Step()) {
-            TOrm& row = newRow();
+            TOrm& row = sink.NewRow();
             row.ID = rows.Integer(0);
             for (int index = 0; const TColumn& column : table.Columns)
                 ReadField(rows, ++index, column.Field(row));

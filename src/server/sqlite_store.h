@@ -17,8 +17,7 @@ public:
 
     TDatabase& Database() { return FDatabase; }
 
-    void ReadRows(const TTable& table, std::string_view where, const TParams& params,
-                  const std::function<TOrm&()>& newRow) override;
+    void ReadRows(const TTable& table, std::string_view where, const TParams& params, const TRowSink& sink) override;
     TResultTable ExecuteList(std::string_view sql) override;
     /// An add whose ID is above 0 gets that ID, provided that no row ever had it.
     TOutcome Apply(const TChange& change) override;

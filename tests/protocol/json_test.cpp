@@ -48,13 +48,11 @@ TEST(TableReader, RefusesATableThatIsCutShortOrOfAnotherShape)
 {
     const std::string columns = R"({"Columns": ["ID", "SiteSTAC", "SiteName", "Notes", "CreatedOn", "CreatedBy", )"
                                 R"("EditedOn", "EditedBy"], "Rows": )";
-    TOrmSite site;
-    const auto read = [&site](const std::string& json) {
-        ReadRecordTable(json, TOrmSite::Table(), [&site]() -> TOrm& { return site; });
-    };
+    std::vector<TOrmSite> sites;
+    const auto read = [&sites](const std::string& json) { ReadRecordTable(json, TOrmSite::Table(), TRowSink(sites)); };
     read(columns + R"([[4, "AB\u00e9", "", "", 1, "", 2, "eve"]]})");
-    EXPECT_EQ(site.SiteSTAC, "ABé");
-    EXPECT_EQ(site.EditedBy, "eve");
+    EXPECT_EQ(sites.at(0).SiteSTAC, "ABé");
+    EXPECT_EQ(sites.at(0).EditedBy, "eve");
 
     for (const std::string& json :
          {columns + R"([[4, "A", "", "", 1, "", 2, ""])", columns + R"([[4, "A"]]})",
