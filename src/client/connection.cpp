@@ -30,14 +30,14 @@ public:
         for (const TValue& param : params)
             json.Value(param);
         FChannel.Ask(acRead, {"POST", fmt::format("{}/list", table.Name), json.EndArray().EndObject().Take()},
-                     [&](std::string body) { ReadRecordTable(std::move(body), table, sink); });
+                     [&](std::string body) { FReader.ReadRecordTable(std::move(body), table, sink); });
     }
 
     TResultTable ExecuteList(std::string_view sql) override
     {
         return FChannel.Ask(acRead,
                             {"POST", "query", TJsonWriter().BeginObject().Key("SQL").Text(sql).EndObject().Take()},
-                            ReadResultTable);
+                            [this](std::string body) { return FReader.ReadResultTable(std::move(body)); });
     }
 
     TOutcome Apply(const TChange& change) override
@@ -65,6 +65,7 @@ private:
     }
 
     TChannel& FChannel;
+    TTableReader FReader;
 };
 
 class TConnection final : public IConnection {

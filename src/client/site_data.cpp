@@ -33,12 +33,13 @@ T ReadRow(IRecordStore& store, TID id, const char* failure)
 
 } // namespace
 
-TLinkedSite LoadSite(IRecordStore& store, TOrmSite siteRec)
+TLinkedSite LoadSite(IRecordStore& store, TOrmSite siteRec, std::vector<TOrmPort> spareMemory)
 {
     auto traffic = store.RetrieveList<TOrmTraffic>("SiteID = ?", {siteRec.ID});
     CountTrafficUse(store, siteRec.ID, traffic);
     auto nodes = store.RetrieveList<TOrmNode>("SiteID = ?", {siteRec.ID});
-    auto ports = store.RetrieveList<TOrmPort>("SiteID = ? ORDER BY NodeID, SubShelf, PortNo", {siteRec.ID});
+    auto ports = store.RetrieveList<TOrmPort>("SiteID = ? ORDER BY NodeID, SubShelf, PortNo", {siteRec.ID},
+                                              std::move(spareMemory));
     return {std::move(siteRec), std::move(traffic), std::move(nodes), std::move(ports)};
 }
 
@@ -48,14 +49,14 @@ TSiteData::TSiteData(TID userID, TID siteID, IConnection& client) : FClient(clie
     LoadData(siteID);
 }
 
-TLinkedSite TSiteData::LoadData(TID siteID)
+void TSiteData::LoadData(TID siteID)
 {
     if (siteID < 1)
-        return {};
+        return;
     TOrmSite siteRec = siteID == SiteID()
                            ? FSite.SiteRec()
                            : ReadRow<TOrmSite>(FClient.Orm(), siteID, "SiteData - Error retrieving site record");
-    return std::exchange(FSite, LoadSite(FClient.Orm(), std::move(siteRec)));
+    FReplaced = std::exchange(FSite, LoadSite(FClient.Orm(), std::move(siteRec), FReplaced.Dissolve()));
 }
 
 void TSiteData::SetUserID(TID userID)

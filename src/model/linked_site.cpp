@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <limits>
 #include <tuple>
+#include <utility>
 
 namespace quorrel {
 namespace {
@@ -53,6 +54,11 @@ TLinkedSite::TLinkedSite(TOrmSite site, std::vector<TOrmTraffic> traffic, std::v
     IndexPorts();
     LinkPatches();
     LinkTwins();
+}
+
+std::vector<TOrmPort> TLinkedSite::Dissolve()
+{
+    return std::exchange(*this, {}).FListPorts;
 }
 
 void TLinkedSite::IndexPorts()

@@ -1,4 +1,4 @@
-// The rows of one site, linked to each other and indexed. Once built, it never changes.
+// The rows of one site, linked to each other and indexed. Once built, it is only read.
 #pragma once
 
 #include "model/records.h"
@@ -18,6 +18,9 @@ public:
     // The rows point at each other, which a move keeps and a copy would not.
     TLinkedSite(TLinkedSite&&) = default;
     TLinkedSite& operator=(TLinkedSite&&) = default;
+
+    /// Empties the site, and hands over its list of ports for the sake of that list's memory.
+    std::vector<TOrmPort> Dissolve();
 
     TID SiteID() const { return FSiteRec.ID; }
     const TOrmSite& SiteRec() const { return FSiteRec; }

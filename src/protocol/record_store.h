@@ -67,10 +67,11 @@ public:
     virtual TOutcome Apply(const TChange& change) = 0;
     virtual TOutcome BatchSend(const TBatch& batch) = 0;
 
+    /// `rows` may be a list that is no longer needed, for the new one to take over its memory.
     template <Record T>
-    std::vector<T> RetrieveList(std::string_view where = {}, const TParams& params = {})
+    std::vector<T> RetrieveList(std::string_view where = {}, const TParams& params = {}, std::vector<T> rows = {})
     {
-        std::vector<T> rows;
+        rows.clear();
         ReadRows(T::Table(), where, params, TRowSink(rows));
         return rows;
     }

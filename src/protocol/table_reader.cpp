@@ -11,10 +11,9 @@ namespace ondemand = simdjson::ondemand;
 
 /// Hands over the column names and the number of rows, and then each cell with the number of its column.
 template <class TOnHead, class TOnCell>
-void WalkTable(std::string& json, TOnHead onHead, TOnCell onCell)
+void WalkTable(ondemand::parser& parser, std::string& json, TOnHead onHead, TOnCell onCell)
 try {
     json.reserve(json.size() + simdjson::SIMDJSON_PADDING);
-    ondemand::parser parser;
     ondemand::document document = parser.iterate(json.data(), json.size(), json.capacity());
 
     std::vector<std::string_view> names;
@@ -65,7 +64,7 @@ TValue ReadCell(ondemand::value& cell)
 
 } // namespace
 
-void ReadRecordTable(std::string json, const TTable& table, const TRowSink& sink)
+void TTableReader::ReadRecordTable(std::string json, const TTable& table, const TRowSink& sink)
 {
     const auto prepare = [&](std::span<const std::string_view> names, std::size_t rowCount) {
         if (names.empty() || names[0] != "ID" ||
@@ -74,14 +73,14 @@ void ReadRecordTable(std::string json, const TTable& table, const TRowSink& sink
         sink.Expect(rowCount);
     };
     TOrm* row = nullptr;
-    WalkTable(json, prepare, [&](std::size_t column, ondemand::value& cell) {
+    WalkTable(FParser, json, prepare, [&](std::size_t column, ondemand::value& cell) {
         if (column == 0)
             row = &sink.NewRow();
         ReadField(cell, column == 0 ? TField(&row->ID) : table.Columns[column - 1].Field(*row));
     });
 }
 
-TResultTable ReadResultTable(std::string json)
+TResultTable TTableReader::ReadResultTable(std::string json)
 {
     TResultTable rows;
     std::size_t width = 0;
@@ -89,7 +88,7 @@ TResultTable ReadResultTable(std::string json)
         width = names.size();
         rows.reserve(rowCount);
     };
-    WalkTable(json, prepare, [&](std::size_t column, ondemand::value& cell) {
+    WalkTable(FParser, json, prepare, [&](std::size_t column, ondemand::value& cell) {
         if (column == 0)
             rows.emplace_back().Cells.reserve(width);
         rows.back().Cells.push_back(ReadCell(cell));

@@ -3,11 +3,19 @@
 
 #include "protocol/record_store.h"
 
+#include <simdjson.h>
+
 namespace quorrel {
 
-/// Fills one record of `sink` for each row of a list of `table`.
-void ReadRecordTable(std::string json, const TTable& table, const TRowSink& sink);
+/// It keeps its working memory from one table to the next: touching fresh memory costs more than the reading.
+class TTableReader {
+public:
+    /// Fills one record of `sink` for each row of a list of `table`.
+    void ReadRecordTable(std::string json, const TTable& table, const TRowSink& sink);
+    TResultTable ReadResultTable(std::string json);
 
-TResultTable ReadResultTable(std::string json);
+private:
+    simdjson::ondemand::parser FParser;
+};
 
 } // namespace quorrel

@@ -148,7 +148,7 @@ void TVestrum::ShowSite(TID siteID)
     const TBusyCursor busy;
     for (TRecordPage* page : FPages)
         page->NodeBookmarkSave();
-    const TLinkedSite stillShown = FSession.SiteData.LoadData(siteID);
+    FSession.SiteData.LoadData(siteID);
     for (TRecordPage* page : FPages)
         page->RefreshData();
     ts_Workbook->ClearWorkbook();

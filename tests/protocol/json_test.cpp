@@ -49,7 +49,9 @@ TEST(TableReader, RefusesATableThatIsCutShortOrOfAnotherShape)
     const std::string columns = R"({"Columns": ["ID", "SiteSTAC", "SiteName", "Notes", "CreatedOn", "CreatedBy", )"
                                 R"("EditedOn", "EditedBy"], "Rows": )";
     std::vector<TOrmSite> sites;
-    const auto read = [&sites](const std::string& json) { ReadRecordTable(json, TOrmSite::Table(), TRowSink(sites)); };
+    const auto read = [&sites](const std::string& json) {
+        TTableReader().ReadRecordTable(json, TOrmSite::Table(), TRowSink(sites));
+    };
     read(columns + R"([[4, "AB\u00e9", "", "", 1, "", 2, "eve"]]})");
     EXPECT_EQ(sites.at(0).SiteSTAC, "ABé");
     EXPECT_EQ(sites.at(0).EditedBy, "eve");
