@@ -33,6 +33,12 @@ void Require(bool condition, const char* refusal)
         throw TEditRefused(refusal);
 }
 
+/// The site never finds a port whose node is missing, so a patch to it would lead nowhere.
+void CheckTarget(const TOrmPort& target)
+{
+    Require(target.Node != nullptr, "The target port belongs to no cable or system");
+}
+
 class TPatchWriter {
 public:
     explicit TPatchWriter(std::optional<std::string> editor) : FEditor(std::move(editor)) {}
@@ -74,6 +80,7 @@ TID FarEndAfter(const TPair& move, const TPairs& moves)
 
 void CheckMove(const TPair& move, const TPairs& moves)
 {
+    CheckTarget(*move.To);
     Require(move.From != move.To, "A patch cannot be moved to the port that it is already on");
     Require(FarEndAfter(move, moves) != move.To->ID, "A patch cannot be moved to its own far end");
     if (Find(moves, &TPair::From, move.To))
@@ -112,6 +119,7 @@ TBatch PlanPatchAdd(const TPatchChoice& choice, TID trafficID, const std::string
     const TPairs patches = PairsOf(choice);
     std::set<const TOrmPort*> ends;
     for (const auto& [from, to] : patches) {
+        CheckTarget(*to);
         Require(from != to, "A port cannot be patched to itself");
         ends.insert({from, to});
     }

@@ -131,6 +131,14 @@ TEST(Patches, EachOperationGivesTheSoundResult)
     }
 }
 
+TEST(Patches, APortWithoutANodeIsNoTarget)
+{
+    const TFrame frame(cTwoPatches);
+    const TOrmPort orphan{{.ID = 99}};
+    EXPECT_THROW(PlanPatchAdd({.FromA = frame['e'], .ToA = &orphan}, 9, "jo"), TEditRefused);
+    EXPECT_THROW(PlanPatchMove({.FromA = frame['a'], .ToA = &orphan}), TEditRefused);
+}
+
 TEST(Patches, RefusesAChoiceThatHasNoSoundResult)
 {
     const char* const cases[][2] = {
