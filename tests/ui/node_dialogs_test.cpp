@@ -240,7 +240,7 @@ TEST_F(NodeDialogs, ChangeTrafficAndPortDeleteReachThePartner)
         Type(dialog, "cb_Traffic", "");
         Press(dialog, "btn_Ok");
         EXPECT_EQ(Prompts.Said().size(), 1u);
-        Type(dialog, "cb_Traffic", "O");
+        Type(dialog, "cb_Traffic", "o");
         Snapshot(dialog, "batch-traffic");
         Press(dialog, "btn_Ok");
     });

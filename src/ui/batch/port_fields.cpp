@@ -115,7 +115,7 @@ TPortField NotesField(const TOrmPort& port)
 
 TPortField TrafficField(const TOrmPort& port, const TLinkedSite& site)
 {
-    auto* combo = new TTrafficCombo("cb_Traffic", ecNormal);
+    auto* combo = new TTrafficCombo("cb_Traffic");
     combo->LoadTraffic(site, false);
     combo->Choose(port.TrafficID);
     return {"Traffic", combo, [combo](TOrmPort& values) {

@@ -34,7 +34,7 @@ private:
     TID FTrafficID = 0;
 
     TTargetTree* const FTargets = new TTargetTree(FSession, "vstPatchAdd");
-    TTrafficCombo* const vyxcb_Traffic = new TTrafficCombo("vyxcb_Traffic", ecUppercase);
+    TTrafficCombo* const vyxcb_Traffic = new TTrafficCombo("vyxcb_Traffic");
     QLabel* const lbl_SelectTraffic = NewLabel("lbl_SelectTraffic");
     QLabel* const lbl_FromPortA = NewLabel("lbl_FromPortA");
     QLabel* const lbl_FromPortB = NewLabel("lbl_FromPortB");

@@ -2,8 +2,7 @@
 
 namespace quorrel {
 
-TTrafficCombo::TTrafficCombo(const QString& name, TEditCharCase charCase)
-    : TVyxComboBox(name, {}, {.FixedList = true, .CharCase = charCase, .AutoComplete = true})
+TTrafficCombo::TTrafficCombo(const QString& name) : TVyxComboBox(name, {}, cItemsOnly)
 {
     setMinimumContentsLength(28);
 }

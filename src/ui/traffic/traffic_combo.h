@@ -10,7 +10,7 @@ class TTrafficCombo : public TVyxComboBox {
     Q_OBJECT
 
 public:
-    TTrafficCombo(const QString& name, TEditCharCase charCase);
+    explicit TTrafficCombo(const QString& name);
 
     /// Lists the site's traffic, in its own order or by name, with nothing chosen.
     void LoadTraffic(const TLinkedSite& site, bool sorted);
