@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QTest>
 
 namespace quorrel::test {
 namespace {
@@ -99,6 +100,26 @@ TEST_F(Patches, AddOutlivesTheReloadOfANewTraffic)
     });
     EXPECT_EQ(Wiring(), "1--3");
     EXPECT_EQ(List("vstOSPPorts").Column("Traffic").back(), "EAST-MAIN");
+}
+
+TEST_F(Patches, EnterOnAButtonOrInTheFindBoxDoesNotSave)
+{
+    OpenSite();
+    InDialog(List("vstOSPPorts").Menu(3), "Patch Add", [&](QWidget& dialog) {
+        const auto enterOn = [&](const char* control) {
+            Find(dialog, control).setFocus();
+            QTest::keyClick(&Find(dialog, control), Qt::Key_Return);
+        };
+        Type(dialog, "vyxcb_Traffic", "m");
+        Pick(TListDriver(dialog, "vstPatchAdd"), {2});
+        enterOn("edt_FindNode");
+        EXPECT_EQ(dialog.focusWidget()->objectName(), "vstPatchAdd");
+        InDialog([&] { enterOn("btn_Add_Traffic"); },
+                 [](QWidget& traffic) { EXPECT_EQ(traffic.windowTitle(), "New Traffic"); });
+        EXPECT_EQ(Wiring(), "1---");
+        enterOn("vstPatchAdd");
+    });
+    EXPECT_EQ(Wiring(), "1--2");
 }
 
 TEST_F(Patches, ASecondOkAfterARefusalSendsTheSame)

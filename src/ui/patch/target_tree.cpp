@@ -138,6 +138,14 @@ void TTargetTree::ShowMatchingNodes()
     }
 }
 
+void TTargetTree::keyPressEvent(QKeyEvent* event)
+{
+    if (focusWidget() == edt_FindNode && (IsEnter(*event) || event->key() == Qt::Key_Down))
+        FTree->setFocus(Qt::TabFocusReason);
+    else
+        QWidget::keyPressEvent(event);
+}
+
 TTargetTree::TTargets TTargetTree::Targets() const
 {
     const auto rows = FTree->SelectedRows();

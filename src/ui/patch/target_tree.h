@@ -31,6 +31,10 @@ public:
 signals:
     void TargetsChanged();
 
+protected:
+    /// Enter and Down lead from the find box into the tree.
+    void keyPressEvent(QKeyEvent* event) override;
+
 private:
     struct TRow {
         const TOrmNode* Node;

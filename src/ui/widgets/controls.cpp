@@ -16,6 +16,21 @@ public:
     QSize sizeHint() const override { return {fontMetrics().averageCharWidth() * 44, fontMetrics().lineSpacing() * 5}; }
 };
 
+class TButton : public QPushButton {
+public:
+    using QPushButton::QPushButton;
+
+protected:
+    /// The base class would pass Enter on to the dialog, which then saves.
+    void keyPressEvent(QKeyEvent* event) override
+    {
+        if (IsEnter(*event))
+            click();
+        else
+            QPushButton::keyPressEvent(event);
+    }
+};
+
 } // namespace
 
 QLineEdit* NewEdit(const QString& name, TEditCharCase charCase)
@@ -63,7 +78,7 @@ void SetBold(QWidget* control)
 
 QPushButton* NewButton(const QString& name, const QString& caption)
 {
-    auto* button = NewControl<QPushButton>(name, caption);
+    auto* button = NewControl<TButton>(name, caption);
     button->setAutoDefault(false);
     return button;
 }
@@ -131,6 +146,11 @@ std::string TextOf(const QPlainTextEdit* memo)
 void SetValue(QSpinBox* spin, std::int64_t value)
 {
     spin->setValue(static_cast<int>(std::clamp<std::int64_t>(value, spin->minimum(), spin->maximum())));
+}
+
+bool IsEnter(const QKeyEvent& event)
+{
+    return event.key() == Qt::Key_Return || event.key() == Qt::Key_Enter;
 }
 
 QIcon Icon(const QString& name)

@@ -6,6 +6,7 @@
 
 #include <QFormLayout>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -32,7 +33,7 @@ QPlainTextEdit* NewMemo(const QString& name);
 QLabel* NewLabel(const QString& name, const QString& text = {});
 QLabel* NewHeading(const QString& text);
 void SetBold(QWidget* control);
-/// Enter never presses it by default.
+/// Enter presses it while it has the focus, but it never becomes the default button by itself.
 QPushButton* NewButton(const QString& name, const QString& caption);
 
 struct TFormRow {
@@ -51,6 +52,8 @@ QString WithCase(QString text, TEditCharCase charCase);
 std::string TextOf(const QLineEdit* edit);
 std::string TextOf(const QPlainTextEdit* memo);
 void SetValue(QSpinBox* spin, std::int64_t value);
+
+bool IsEnter(const QKeyEvent& event);
 
 /// One of the pictures in ui/icons.
 QIcon Icon(const QString& name);

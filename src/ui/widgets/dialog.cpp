@@ -71,7 +71,7 @@ TDialog::TDialog(IPrompts& prompts, const QString& caption, const QString& okCap
     Body->addLayout(buttons);
 
     btn_Ok->setDefault(true);
-    btn_Cancel->setAutoDefault(true); // Enter on a focused Cancel must not save.
+    btn_Cancel->setAutoDefault(true); // So that OK does not look like the default while Cancel has the focus.
     connect(btn_Cancel, &QPushButton::clicked, this, &QDialog::reject);
     connect(btn_Ok, &QPushButton::clicked, this, Prompts.Guarded([this] {
         if (Validate() && DoUpdate())
