@@ -43,6 +43,8 @@ TEST_F(Managers, AddEditAndDeleteASite)
         EXPECT_THAT(sites.Column("Site Name"), ElementsAre("Öst & <Hill>", "Renamed"));
         EXPECT_EQ(sites.Selected("Created By").at(0) + sites.Selected("Edited By").at(0), "fixtureadmin");
         Snapshot(manager, "site-manager");
+        sites.Click(sites.Index(1), Qt::ControlModifier);
+        EXPECT_THAT(sites.Selected("STAC"), ElementsAre("MAIN")) << "a row stays selected";
 
         In(manager, "act_Delete", [](QWidget& dialog) {
             EXPECT_FALSE(Find(dialog, "edt_SiteStac").isEnabled());

@@ -97,6 +97,20 @@ TEST_F(RecordList, TheChooserHidesColumnsAndTheLayoutIsKept)
     EXPECT_EQ(Records->SelectionAsText(), "\"say \"\"hi\"\"\"\t9\n\"tab\there\"\t4294967296\n");
 }
 
+TEST_F(RecordList, TheChooserStaysInReachWithEveryColumnHidden)
+{
+    Config.AddTree({"vst", {{0, 0, 50, false}, {1, 1, 50, false}, {2, 2, 50, false}}});
+    const TListDriver list = Show();
+    ASSERT_GT(list.View().header()->height(), 10);
+    InDialog([&] { list.RightClickHeader("ID"); },
+             [](QWidget& chooser) {
+                 Press(chooser, "sbtn_SelectAll");
+                 Press(chooser, "btn_Ok");
+             });
+    EXPECT_EQ(list.View().header()->hiddenSectionCount(), 0);
+    EXPECT_FALSE(list.View().visualRect(list.Index(0)).isEmpty());
+}
+
 TEST_F(RecordList, SurvivesAnyStoredLayout)
 {
     constexpr int most = std::numeric_limits<int>::max();

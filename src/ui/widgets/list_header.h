@@ -17,6 +17,8 @@ public:
     std::vector<TCol> Layout();
     /// Skips what does not fit this header.
     void ApplyLayout(const std::vector<TCol>& columns);
+    /// It keeps its height when every column is hidden, so that it can still be clicked.
+    QSize sizeHint() const override { return QHeaderView::sizeHint().expandedTo(sectionSizeFromContents(0)); }
 
 signals:
     void LeftClicked(int column, bool withCtrl);

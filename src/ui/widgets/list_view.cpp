@@ -2,6 +2,7 @@
 
 #include "model/text.h"
 #include "ui/widgets/column_chooser.h"
+#include "ui/widgets/controls.h"
 #include "ui/widgets/list_delegate.h"
 #include "ui/widgets/list_header.h"
 
@@ -75,8 +76,10 @@ TListView::TListView(IPrompts& prompts, const TListOptions& options, const std::
     connect(this, &QTreeView::doubleClicked, this, &TListView::RowActivated);
     connect(FHeader, &TListHeader::LeftClicked, this, &TListView::SortBy);
     if (options.Chooser)
-        connect(FHeader, &TListHeader::RightClicked, this,
-                [this, &prompts](int column) { TColChooser::Execute(prompts, *FHeader, column); });
+        connect(FHeader, &TListHeader::RightClicked, this, [this, &prompts](int column) {
+            if (TColChooser::Execute(prompts, *FHeader, column) == mrOK)
+                doItemsLayout(); // Rows that were laid out without a column have no height.
+        });
 }
 
 TListView::~TListView()
@@ -168,6 +171,7 @@ void TListView::ShowAgain()
     for (const int item : SelectedItems())
         wasSelected[item] = true;
     const std::optional<int> current = CurrentItem();
+    const int currentColumn = std::max(0, currentIndex().column());
     const int scrolledTo = horizontalScrollBar()->value();
 
     std::vector<int> shown = FOrder;
@@ -178,7 +182,7 @@ void TListView::ShowAgain()
     QItemSelection selection;
     for (int row = 0, first = 0; row < std::ssize(shown); ++row) {
         if (shown[row] == current)
-            selectionModel()->setCurrentIndex(FModel->index(row, 0), QItemSelectionModel::NoUpdate);
+            selectionModel()->setCurrentIndex(FModel->index(row, currentColumn), QItemSelectionModel::NoUpdate);
         if (!wasSelected[shown[row]])
             first = row + 1;
         else if (row + 1 == std::ssize(shown) || !wasSelected[shown[row + 1]])
@@ -263,14 +267,21 @@ void TListView::paintEvent(QPaintEvent* event)
 
 void TListView::keyPressEvent(QKeyEvent* event)
 {
-    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
     if (event->keyCombination() == (Qt::SHIFT | Qt::Key_F10))
         RequestPopupAtCursor();
-    else if (enter && selectionModel()->hasSelection() &&
+    else if (IsEnter(*event) && selectionModel()->hasSelection() &&
              isSignalConnected(QMetaMethod::fromSignal(&TListView::RowActivated)))
         emit RowActivated();
     else
         QTreeView::keyPressEvent(event);
+}
+
+void TListView::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    if (event->button() == Qt::LeftButton)
+        QTreeView::mouseDoubleClickEvent(event);
+    else
+        mousePressEvent(event);
 }
 
 void TListView::mouseReleaseEvent(QMouseEvent* event)
@@ -291,6 +302,13 @@ void TListView::RequestPopupAtCursor()
 {
     const QRect cell = visualRect(currentIndex()) & viewport()->rect();
     emit PopupRequested(viewport()->mapToGlobal(cell.bottomLeft()), currentIndex().column());
+}
+
+/// In a list for one row, Ctrl does not take the selection away.
+QItemSelectionModel::SelectionFlags TListView::selectionCommand(const QModelIndex& index, const QEvent* event) const
+{
+    const auto command = QTreeView::selectionCommand(index, event);
+    return !FOptions.MultiSelect && command & QItemSelectionModel::Deselect ? QItemSelectionModel::NoUpdate : command;
 }
 
 void TListView::selectionChanged(const QItemSelection&, const QItemSelection&)
