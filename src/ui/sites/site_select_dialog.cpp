@@ -15,7 +15,8 @@ TModalResult TSite_Select_VST::Execute(TSession& session, TID& siteID)
 TSite_Select_VST::TSite_Select_VST(TSession& session)
     : TDialog(session.Prompts, "Select Site"), FSession(session),
       VST(new TRecordList<TOrmSite>(
-          Prompts, {.Name = "VST", .Sorting = soOneColumn, .SortColumn = 1, .StretchLast = true},
+          Prompts,
+          {.Name = "VST", .Sorting = soOneColumn, .SortColumn = 1, .RightClickSelects = false, .StretchLast = true},
           {{"ID", 7, &TOrmSite::ID}, {"STAC", 12, &TOrmSite::SiteSTAC}, {"Site Name", 0, &TOrmSite::SiteName}}))
 {
     VST->CenterHeader(0);

@@ -276,12 +276,16 @@ void TListView::keyPressEvent(QKeyEvent* event)
         QTreeView::keyPressEvent(event);
 }
 
+void TListView::mousePressEvent(QMouseEvent* event)
+{
+    if (event->button() != Qt::RightButton || FOptions.RightClickSelects)
+        QTreeView::mousePressEvent(event);
+}
+
 void TListView::mouseDoubleClickEvent(QMouseEvent* event)
 {
     if (event->button() == Qt::LeftButton)
         QTreeView::mouseDoubleClickEvent(event);
-    else
-        mousePressEvent(event);
 }
 
 void TListView::mouseReleaseEvent(QMouseEvent* event)

@@ -22,6 +22,7 @@ struct TListOptions {
     TSorting Sorting = soNone;
     std::optional<int> SortColumn; ///< At the start, ascending.
     bool MultiSelect = false;
+    bool RightClickSelects = true;
     bool Chooser = false;       ///< A right click on the header opens the column chooser.
     bool StretchLast = false;   ///< The last column takes the width that is left.
     TConfig* Layouts = nullptr; ///< Where the layout is kept, under Name. It must outlive the list.
@@ -77,6 +78,7 @@ protected:
 
     void paintEvent(QPaintEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
