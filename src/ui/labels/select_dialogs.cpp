@@ -77,7 +77,7 @@ TModalResult TLabelsPatchTailsSelect::TailLabels(TSession& session, const TPortA
 {
     TLabelsPatchTailsSelect dialog(session, ports);
     const TModalResult result = dialog.ShowModal();
-    session.Prompts.ShowMessage(QString("Total label length used = %1mm").arg(dialog.TotalLabelLength));
+    session.Prompts.ShowInfo(QString("Total label length used = %1mm").arg(dialog.TotalLabelLength));
     return result;
 }
 

@@ -45,6 +45,11 @@ void TDesktopPrompts::ShowMessage(const QString& text, const QString& detail)
     ShowBox(QMessageBox::Warning, text, detail);
 }
 
+void TDesktopPrompts::ShowInfo(const QString& text)
+{
+    ShowBox(QMessageBox::Information, text, {});
+}
+
 void TDesktopPrompts::ShowError(const QString& text)
 {
     ShowBox(QMessageBox::Critical, text, {});

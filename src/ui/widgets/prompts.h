@@ -20,8 +20,10 @@ class IPrompts {
 public:
     virtual ~IPrompts() = default;
 
-    /// Both texts are shown as plain text. `detail` may say why.
+    // All texts are shown as plain text.
+    /// Something was refused; `detail` may say why.
     virtual void ShowMessage(const QString& text, const QString& detail = {}) = 0;
+    virtual void ShowInfo(const QString& text) = 0;
     virtual void ShowError(const QString& text) = 0;
     /// Empty when the user cancels. The dialog starts with the name and the filter of `initial`.
     virtual std::optional<TSaveChoice> AskSaveFile(const QString& title, const QStringList& filters,
@@ -39,6 +41,7 @@ public:
 class TDesktopPrompts : public IPrompts {
 public:
     void ShowMessage(const QString& text, const QString& detail = {}) override;
+    void ShowInfo(const QString& text) override;
     void ShowError(const QString& text) override;
     std::optional<TSaveChoice> AskSaveFile(const QString& title, const QStringList& filters,
                                            const TSaveChoice& initial) override;

@@ -16,16 +16,6 @@ TStrings TTestPrompts::Said()
     return std::exchange(FSaid, {});
 }
 
-void TTestPrompts::ShowMessage(const QString& text, const QString&)
-{
-    FSaid.push_back(text.toStdString());
-}
-
-void TTestPrompts::ShowError(const QString& text)
-{
-    FSaid.push_back(text.toStdString());
-}
-
 std::optional<TSaveChoice> TTestPrompts::AskSaveFile(const QString&, const QStringList& filters,
                                                      const TSaveChoice& initial)
 {

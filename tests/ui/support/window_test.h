@@ -21,8 +21,9 @@ public:
     std::function<std::optional<TSaveChoice>(const QStringList& filters, const TSaveChoice& initial)> OnSaveFile;
     std::function<bool(QPrinter&)> OnPrinter;
 
-    void ShowMessage(const QString& text, const QString& detail) override;
-    void ShowError(const QString& text) override;
+    void ShowMessage(const QString& text, const QString&) override { FSaid.push_back(text.toStdString()); }
+    void ShowInfo(const QString& text) override { ShowMessage(text, {}); }
+    void ShowError(const QString& text) override { ShowMessage(text, {}); }
     std::optional<TSaveChoice> AskSaveFile(const QString& title, const QStringList& filters,
                                            const TSaveChoice& initial) override;
     bool AskPrinter(QPrinter& printer) override;
