@@ -4,10 +4,21 @@
 #include "workbook/site_workbook.h"
 
 #include <QFile>
+#include <QStandardPaths>
 
 namespace quorrel {
+namespace {
 
-TWBForm::TWBForm(TSession& session) : FSession(session)
+/// The working directory is no place for an export: it is hidden, and may hold the database.
+QString DocumentsFolder()
+{
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    return QFile::exists(documents) ? documents : QStandardPaths::writableLocation(QStandardPaths::HomeLocation);
+}
+
+} // namespace
+
+TWBForm::TWBForm(TSession& session) : FSession(session), FLastExport{DocumentsFolder()}
 {
     QFont font = lbl_GenerateRecords->font();
     font.setPixelSize(21);
