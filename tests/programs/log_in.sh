@@ -41,7 +41,8 @@ Xvfb ":$display" -displayfd 1 -screen 0 1366x768x24 >display.out 2>/dev/null &
 await_line display.out
 export DISPLAY=:$display
 
-QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR=$work "$client" &
+echo "leak:libdbus-1.so" >known-leaks # Qt asks the desktop about its theme, and that library keeps a buffer.
+LSAN_OPTIONS=suppressions=$work/known-leaks QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR=$work "$client" &
 focus_window "Quorrel Login"
 xdotool type $'jo\topen sesame'
 xdotool key Return

@@ -25,7 +25,7 @@ TPatch_Add::TPatch_Add(TSession& session, const TPortArray& ports)
     Content->addWidget(FTargets, 1);
     Content->addLayout(trafficBar);
     Content->addWidget(NewPreview());
-    SetSizeInText(165, 48);
+    SetSizeInText(165, 62);
 
     vyxcb_Traffic->LoadTraffic(session.Site(), true);
     UpdatePatchLabels();

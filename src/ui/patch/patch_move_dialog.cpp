@@ -28,7 +28,7 @@ TPatch_Move::TPatch_Move(TSession& session, const TPortArray& ports)
                                                     NewLabel("lbl_FromPortB", SourceText(FPatchRec.FromB))}));
     Content->addWidget(FTargets, 1);
     Content->addWidget(NewStack("Position to move TO", {lbl_ToPortA, lbl_ToPortB, cb_Swap}));
-    SetSizeInText(165, 48);
+    SetSizeInText(165, 62);
 
     connect(FTargets, &TTargetTree::TargetsChanged, this, &TPatch_Move::SelectPatches);
     connect(cb_Swap, &QCheckBox::toggled, this, &TPatch_Move::SelectPatches);
