@@ -44,6 +44,7 @@ std::string TPatchRec::FullString() const
 std::vector<TPatchRec> ListPatches(const TLinkedSite& site)
 {
     std::vector<TPatchRec> rows;
+    rows.reserve(std::ranges::count_if(site.ListPorts(), &TOrmPort::IsPatched) / 2);
     std::unordered_set<TID> used(site.ListPorts().size());
     for (const TOrmPort& port : site.ListPorts()) {
         if (port.PatchedToID == 0 || used.contains(port.ID) || used.contains(port.PatchedToID))

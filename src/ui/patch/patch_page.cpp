@@ -45,6 +45,7 @@ TPatchForm::TPatchForm(TSession& session)
 void TPatchForm::RefreshData()
 {
     vstPatch->Clear();
+    FListPatches = std::vector<TPatchRec>(); // Frees the old rows first, so that the new ones can take their place.
     FListPatches = ListPatches(Session.Site());
     vstPatch->SetRows(FListPatches);
     vstPatch->GoToBookmark(&TPatchRec::ToID, NodeBookmark);
