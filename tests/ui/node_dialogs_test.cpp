@@ -1,3 +1,4 @@
+#include "ui/ifc/ifc_cable_add_dialog.h"
 #include "ui/support/window_test.h"
 
 #include <QTest>
@@ -10,6 +11,37 @@ using testing::ElementsAre;
 using testing::HasSubstr;
 
 using NodeDialogs = TWindowTest;
+
+/// A real connection on which the answer to the first batch is lost, after the server has applied it.
+class TLossyConnection : public IConnection, private IRecordStore {
+public:
+    explicit TLossyConnection(IConnection& real) : FReal(real) {}
+
+    TID UserID() const override { return FReal.UserID(); }
+    IRecordStore& Orm() override { return *this; }
+    ISiteService& SiteService() override { return FReal.SiteService(); }
+    INodeService& NodeService() override { return FReal.NodeService(); }
+    ITrafficService& TrafficService() override { return FReal.TrafficService(); }
+
+private:
+    void ReadRows(const TTable& table, std::string_view where, const TParams& params, const TRowSink& sink) override
+    {
+        FReal.Orm().ReadRows(table, where, params, sink);
+    }
+    TResultTable ExecuteList(std::string_view sql) override { return FReal.Orm().ExecuteList(sql); }
+    TOutcome Apply(const TChange& change) override { return FReal.Orm().Apply(change); }
+
+    TOutcome BatchSend(const TBatch& batch) override
+    {
+        const TOutcome outcome = FReal.Orm().BatchSend(batch);
+        if (FBatches++ == 0)
+            throw TConnectionError("No answer");
+        return outcome;
+    }
+
+    IConnection& FReal;
+    int FBatches = 0;
+};
 
 TEST_F(NodeDialogs, NewOspCable)
 {
@@ -82,6 +114,23 @@ TEST_F(NodeDialogs, NewIfcCable)
                 ElementsAre("Mux", "6", "30", "", "MAIN", "MAIN", "MAIN-MAIN TF0006", _, _, _, _, _, _, _, "IFC"));
     EXPECT_EQ(ports.Column("Port Label (OSP)").back() + ' ' + ports.Column("Port Label (EQU)").back(),
               "1AS1P30 2BS3F3P6");
+}
+
+TEST_F(NodeDialogs, ASecondOkAfterALostAnswerLeavesOneCable)
+{
+    TLossyConnection connection(*Admin);
+    TSession session(Prompts, Config, connection);
+    session.SiteData.LoadData(Site.SiteID());
+    const bool closed = InDialog([&] { TIFCCableAdd::Execute(session); },
+                                 [&](QWidget& dialog) {
+                                     Press(dialog, "btn_Ok");
+                                     EXPECT_THAT(Prompts.Said(), ElementsAre("No answer"));
+                                     Press(dialog, "btn_Ok");
+                                 });
+    EXPECT_TRUE(closed);
+    const TLinkedSite site = Site.Load();
+    EXPECT_EQ(site.ListNodes().size(), 1u);
+    EXPECT_EQ(site.ListPorts().size(), 2 * 48u);
 }
 
 TEST_F(NodeDialogs, EditingACableKeepsWhatIsNotInTheLists)
