@@ -33,11 +33,12 @@ try {
     FToken = token;
     return true;
 } catch (const TMalformed& error) {
-    throw Senseless(error.what());
+    throw TConnectionError(Senseless(error.what()));
 }
 
 std::string TChannel::Send(TAccess access, const THttpRequest& request)
 {
+    FLastRefusal.reset();
     THttpAnswer answer = SendOnce(access, request);
     // The one case that is safe to repeat: the server has said that it did nothing.
     if (answer.Status == hsUnauthorized) {
@@ -46,7 +47,7 @@ std::string TChannel::Send(TAccess access, const THttpRequest& request)
         answer = SendOnce(access, request);
     }
     if (answer.Status != hsOK && answer.Status != hsCreated)
-        throw ReadRefusal(answer);
+        throw TRefusal(FLastRefusal.emplace(ReadRefusal(answer)));
     return std::move(answer.Body);
 }
 
@@ -54,15 +55,20 @@ THttpAnswer TChannel::SendOnce(TAccess access, const THttpRequest& request) cons
 try {
     return SendHttp(FServer, request, FToken);
 } catch (const TAnswerLost& error) {
-    if (access == acRead)
-        throw;
-    throw TAnswerLost(fmt::format("{} The change may have been saved: check before you repeat it.", error.what()));
+    Fail(access, error.what());
 }
 
-TConnectionError TChannel::Senseless(std::string_view reason) const
+std::string TChannel::Senseless(std::string_view reason) const
 {
-    return TConnectionError(fmt::format("The answer from {} is not that of a record server ({}).",
-                                        HostAndPort(FServer.Host, FServer.Port), reason));
+    return fmt::format("The answer from {} is not that of a record server ({}).",
+                       HostAndPort(FServer.Host, FServer.Port), reason);
+}
+
+void TChannel::Fail(TAccess access, const std::string& reason)
+{
+    if (access == acWrite)
+        throw TWriteInDoubt(reason);
+    throw TConnectionError(reason);
 }
 
 } // namespace quorrel

@@ -19,6 +19,18 @@ THttpRequest RequestFor(const TChange& change)
     return {"DELETE", path};
 }
 
+TOutcome ReadAdded(const std::string& body)
+{
+    return {hsCreated, TJsonDocument(body).Root()["ID"].Integer()};
+}
+
+/// Any web server says 200. Only the empty object says that the write was applied.
+TOutcome ReadDone(const std::string& body)
+{
+    TJsonDocument(body).Root().AllowOnly({});
+    return {};
+}
+
 class TRemoteStore final : public IRecordStore {
 public:
     explicit TRemoteStore(TChannel& channel) : FChannel(channel) {}
@@ -42,20 +54,13 @@ public:
 
     TOutcome Apply(const TChange& change) override
     {
-        return Write(RequestFor(change), [&change](const std::string& body) {
-            if (change.Op != TChange::opAdd)
-                return TOutcome{};
-            return TOutcome{hsCreated, TJsonDocument(body).Root()["ID"].Integer()};
-        });
+        return Write(RequestFor(change), change.Op == TChange::opAdd ? ReadAdded : ReadDone);
     }
 
-    TOutcome BatchSend(const TBatch& batch) override
-    {
-        return Write({"POST", "batch", WriteBatch(batch)}, [](const std::string&) { return TOutcome{}; });
-    }
+    TOutcome BatchSend(const TBatch& batch) override { return Write({"POST", "batch", WriteBatch(batch)}, ReadDone); }
 
 private:
-    TOutcome Write(const THttpRequest& request, const std::function<TOutcome(const std::string&)>& read)
+    TOutcome Write(const THttpRequest& request, TOutcome (*read)(const std::string& body))
     {
         try {
             return FChannel.Ask(acWrite, request, read);
@@ -77,6 +82,7 @@ public:
     ISiteService& SiteService() override { return FSiteService; }
     INodeService& NodeService() override { return FNodeService; }
     ITrafficService& TrafficService() override { return FTrafficService; }
+    std::optional<TRefusal> LastRefusal() const override { return FChannel.LastRefusal(); }
 
 private:
     TChannel FChannel;

@@ -22,6 +22,14 @@ public:
     using std::runtime_error::runtime_error;
 };
 
+/// A write went out, and no answer says what became of it.
+class TWriteInDoubt : public TConnectionError {
+public:
+    explicit TWriteInDoubt(const std::string& reason)
+        : TConnectionError(reason + " The change may have been saved: check before you repeat it.")
+    {}
+};
+
 /// Any call may throw TConnectionError. The connection stays usable, and outlives a restart of the server.
 class IConnection {
 public:
@@ -33,6 +41,8 @@ public:
     virtual ISiteService& SiteService() = 0;
     virtual INodeService& NodeService() = 0;
     virtual ITrafficService& TrafficService() = 0;
+    /// Why the server refused the last request, which a service's result does not say. None when it did not.
+    virtual std::optional<TRefusal> LastRefusal() const = 0;
 };
 
 /// Null when the server refuses the name or the password.

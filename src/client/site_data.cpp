@@ -28,18 +28,18 @@ T ReadRow(IRecordStore& store, TID id, const char* failure)
     } catch (const TRefusal& refusal) {
         throw TRefusal(refusal.Status(), failure);
     }
-    throw TRefusal(404, failure);
+    throw TRefusal(hsNotFound, failure);
 }
 
 } // namespace
 
-TLinkedSite LoadSite(IRecordStore& store, TOrmSite siteRec, std::vector<TOrmPort> spareMemory)
+TLinkedSite LoadSite(IRecordStore& store, TOrmSite siteRec)
 {
+    // The ports come first: whatever a colleague adds meanwhile, the nodes and the traffic that they name are found.
+    auto ports = store.RetrieveList<TOrmPort>("SiteID = ? ORDER BY NodeID, SubShelf, PortNo", {siteRec.ID});
+    auto nodes = store.RetrieveList<TOrmNode>("SiteID = ?", {siteRec.ID});
     auto traffic = store.RetrieveList<TOrmTraffic>("SiteID = ?", {siteRec.ID});
     CountTrafficUse(store, siteRec.ID, traffic);
-    auto nodes = store.RetrieveList<TOrmNode>("SiteID = ?", {siteRec.ID});
-    auto ports = store.RetrieveList<TOrmPort>("SiteID = ? ORDER BY NodeID, SubShelf, PortNo", {siteRec.ID},
-                                              std::move(spareMemory));
     return {std::move(siteRec), std::move(traffic), std::move(nodes), std::move(ports)};
 }
 
@@ -49,14 +49,12 @@ TSiteData::TSiteData(TID userID, TID siteID, IConnection& client) : FClient(clie
     LoadData(siteID);
 }
 
-void TSiteData::LoadData(TID siteID)
+TLinkedSite TSiteData::LoadData(TID siteID)
 {
     if (siteID < 1)
-        return;
-    TOrmSite siteRec = siteID == SiteID()
-                           ? FSite.SiteRec()
-                           : ReadRow<TOrmSite>(FClient.Orm(), siteID, "SiteData - Error retrieving site record");
-    FReplaced = std::exchange(FSite, LoadSite(FClient.Orm(), std::move(siteRec), FReplaced.Dissolve()));
+        return {};
+    auto siteRec = ReadRow<TOrmSite>(FClient.Orm(), siteID, "SiteData - Error retrieving site record");
+    return std::exchange(FSite, LoadSite(FClient.Orm(), std::move(siteRec)));
 }
 
 void TSiteData::SetUserID(TID userID)

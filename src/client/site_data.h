@@ -4,10 +4,12 @@
 #include "client/connection.h"
 #include "model/linked_site.h"
 
+#include <utility>
+
 namespace quorrel {
 
 /// Reads the site's traffic, nodes and ports, and links them. Throws when any read fails.
-TLinkedSite LoadSite(IRecordStore& store, TOrmSite siteRec, std::vector<TOrmPort> spareMemory = {});
+TLinkedSite LoadSite(IRecordStore& store, TOrmSite siteRec);
 
 /// Whatever reads from the server throws when that fails, and leaves the cache as it was.
 class TSiteData {
@@ -19,8 +21,11 @@ public:
     TID SiteID() const { return FSite.SiteID(); }
 
     /// Loads the given site afresh, and selects it; nothing happens for site 0.
-    /// The rows that it replaces stay alive until the next load, so a list can let go of them in its own time.
-    void LoadData(TID siteID);
+    /// A site that has been deleted is a TRefusal with status 404.
+    /// Returns the rows that it replaces, for the caller to keep until the lists have let go of them.
+    TLinkedSite LoadData(TID siteID);
+    /// Selects no site. It returns the same.
+    TLinkedSite Unload() { return std::exchange(FSite, {}); }
 
     const TOrmUsers& UserRec() const { return FUserRec; }
     TID UserID() const { return FUserRec.ID; }
@@ -38,7 +43,6 @@ private:
     IConnection& FClient;
     TOrmUsers FUserRec;
     TLinkedSite FSite;
-    TLinkedSite FReplaced; ///< The next load takes over its memory, which halves the time for a large site.
 };
 
 } // namespace quorrel

@@ -1,6 +1,7 @@
 #include "editing/patch_plans.h"
 
 #include "editing/edit_refused.h"
+#include "editing/port_edits.h"
 
 #include <optional>
 
@@ -41,7 +42,13 @@ void CheckTarget(const TOrmPort& target)
 
 class TPatchWriter {
 public:
-    explicit TPatchWriter(std::optional<std::string> editor) : FEditor(std::move(editor)) {}
+    TPatchWriter(const TPairs& pairs, std::optional<std::string> editor) : FEditor(std::move(editor))
+    {
+        for (const auto& [from, to] : pairs) {
+            ExpectSamePatch(Batch, *from);
+            ExpectSamePatch(Batch, *to);
+        }
+    }
 
     void Patch(const TOrmPort& port, TID partnerID, TID trafficID)
     {
@@ -93,7 +100,9 @@ void CheckMove(const TPair& move, const TPairs& moves)
 
 TBatch PlanMoves(const TPairs& moves, std::optional<std::string> editor)
 {
-    TPatchWriter writer(std::move(editor));
+    TPatchWriter writer(moves, std::move(editor));
+    for (const TPair& move : moves)
+        writer.Batch.Expect(*move.From, "TrafficID"); // The target gets a copy of it.
     for (const TPair& move : moves) {
         CheckMove(move, moves);
         const TOrmPort* farEnd = move.From->SoundPartner();
@@ -125,7 +134,8 @@ TBatch PlanPatchAdd(const TPatchChoice& choice, TID trafficID, const std::string
     }
     Require(ends.size() == 2 * patches.size(), "A port cannot be in both patches");
 
-    TPatchWriter writer(userName);
+    TPatchWriter writer(patches, userName);
+    writer.Batch.ExpectExists<TOrmTraffic>(trafficID);
     for (const auto& [from, to] : patches)
         writer.Patch(*from, to->ID, trafficID);
     for (const auto& [from, to] : patches)

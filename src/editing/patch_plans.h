@@ -1,5 +1,6 @@
 // Adding, moving and swapping patches. Each plan is one batch, worked out from the state before the change, that
 // leaves every port unpatched or named back by its partner. A choice that has no such outcome throws TEditRefused.
+// The batch opens with what it expects of that state.
 #pragma once
 
 #include "model/batch.h"

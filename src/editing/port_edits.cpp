@@ -15,13 +15,19 @@ TPortArray WithPartners(const TPortArray& ports)
     return all;
 }
 
-} // namespace
+TBatch ExpectingSamePatches(const TPortArray& ports)
+{
+    TBatch batch;
+    for (const TOrmPort* port : ports)
+        ExpectSamePatch(batch, *port);
+    return batch;
+}
 
-TBatch PlanPortUpdate(const TPortArray& ports, TOrmPort values, std::string_view columns, const std::string& userName)
+TBatch WithUpdates(TBatch batch, const TPortArray& ports, TOrmPort values, std::string_view columns,
+                   const std::string& userName)
 {
     values.EditedBy = userName;
     TChange change = TChange::Update(TOrmPort::Table(), values, std::string(columns) + ",EditedBy");
-    TBatch batch;
     for (const TOrmPort* port : ports) {
         change.ID = port->ID;
         batch.Queue(change);
@@ -29,14 +35,30 @@ TBatch PlanPortUpdate(const TPortArray& ports, TOrmPort values, std::string_view
     return batch;
 }
 
+} // namespace
+
+void ExpectSamePatch(TBatch& batch, const TOrmPort& port)
+{
+    batch.Expect(port, "PatchedToID");
+    if (port.ToPort)
+        batch.Expect(*port.ToPort, "PatchedToID");
+}
+
+TBatch PlanPortUpdate(const TPortArray& ports, TOrmPort values, std::string_view columns, const std::string& userName)
+{
+    return WithUpdates({}, ports, std::move(values), columns, userName);
+}
+
 TBatch PlanTrafficChange(const TPortArray& ports, TID trafficID, const std::string& userName)
 {
-    return PlanPortUpdate(WithPartners(ports), {.TrafficID = trafficID}, "TrafficID", userName);
+    TBatch batch = ExpectingSamePatches(ports);
+    batch.ExpectExists<TOrmTraffic>(trafficID);
+    return WithUpdates(std::move(batch), WithPartners(ports), {.TrafficID = trafficID}, "TrafficID", userName);
 }
 
 TBatch PlanPortDelete(const TPortArray& ports, const std::string& userName)
 {
-    TBatch batch;
+    TBatch batch = ExpectingSamePatches(ports);
     for (const TOrmPort* port : ports) {
         if (const TOrmPort* partner = port->SoundPartner())
             batch.Update(TOrmPort{{.ID = partner->ID, .EditedBy = userName}}, "PatchedToID,TrafficID,EditedBy");
@@ -47,7 +69,7 @@ TBatch PlanPortDelete(const TPortArray& ports, const std::string& userName)
 
 TBatch PlanPatchDelete(const TPortArray& ports, const std::string& userName)
 {
-    return PlanPortUpdate(WithPartners(ports), {}, "PatchedToID,TrafficID", userName);
+    return WithUpdates(ExpectingSamePatches(ports), WithPartners(ports), {}, "PatchedToID,TrafficID", userName);
 }
 
 } // namespace quorrel

@@ -30,4 +30,15 @@ TChange TChange::Delete(const TTable& table, TID id)
     return {opDelete, &table, id, {}};
 }
 
+TChange TChange::Expectation(TOperation op, const TTable& table, const TOrm& row, std::string_view columns)
+{
+    return {op, &table, op == opExpect ? row.ID : 0, CopyValues(table, row, columns)};
+}
+
+void TChange::Refer(const TColumn* column, std::int64_t place)
+{
+    std::erase_if(Values, [column](const TColumnValue& value) { return value.Column == column; });
+    Values.push_back({column, place, true});
+}
+
 } // namespace quorrel

@@ -56,11 +56,6 @@ TLinkedSite::TLinkedSite(TOrmSite site, std::vector<TOrmTraffic> traffic, std::v
     LinkTwins();
 }
 
-std::vector<TOrmPort> TLinkedSite::Dissolve()
-{
-    return std::exchange(*this, {}).FListPorts;
-}
-
 void TLinkedSite::IndexPorts()
 {
     FDictPorts.reserve(FListPorts.size());

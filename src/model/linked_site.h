@@ -19,9 +19,6 @@ public:
     TLinkedSite(TLinkedSite&&) = default;
     TLinkedSite& operator=(TLinkedSite&&) = default;
 
-    /// Empties the site, and hands over its list of ports for the sake of that list's memory.
-    std::vector<TOrmPort> Dissolve();
-
     TID SiteID() const { return FSiteRec.ID; }
     const TOrmSite& SiteRec() const { return FSiteRec; }
     const std::vector<TOrmTraffic>& ListTraffic() const { return FListTraffic; }

@@ -16,6 +16,7 @@ enum TStatus : int {
     hsUnauthorized = 401,
     hsForbidden = 403,
     hsNotFound = 404,
+    hsConflict = 409,
     hsTooLarge = 413,
     hsServerError = 500,
     hsStorageFull = 507,

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "model/batch.h"
+#include "protocol/http.h"
 
 #include <functional>
 #include <optional>
@@ -26,6 +27,8 @@ struct [[nodiscard]] TOutcome {
     std::string Error; ///< Why it was refused.
 
     explicit operator bool() const { return Status >= 200 && Status < 300; }
+    /// Refused because the records are no longer as the writer knew them.
+    bool IsOutdated() const { return Status == hsConflict || Status == hsNotFound; }
 };
 
 /// One row of a query's answer. NULL reads as 0 or as empty text.
@@ -67,11 +70,10 @@ public:
     virtual TOutcome Apply(const TChange& change) = 0;
     virtual TOutcome BatchSend(const TBatch& batch) = 0;
 
-    /// `rows` may be a list that is no longer needed, for the new one to take over its memory.
     template <Record T>
-    std::vector<T> RetrieveList(std::string_view where = {}, const TParams& params = {}, std::vector<T> rows = {})
+    std::vector<T> RetrieveList(std::string_view where = {}, const TParams& params = {})
     {
-        rows.clear();
+        std::vector<T> rows;
         ReadRows(T::Table(), where, params, TRowSink(rows));
         return rows;
     }

@@ -38,8 +38,7 @@ void Delegate(sqlite3_context* context, TBuiltIn& builtIn, int count, sqlite3_va
         builtIn.Database.Check(sqlite3_bind_value(call, i + 1, arguments[i]));
     if (builtIn.Call.Step())
         sqlite3_result_value(context, sqlite3_column_value(call, 0));
-    sqlite3_reset(call);
-    sqlite3_clear_bindings(call);
+    builtIn.Call.Clear();
 }
 
 void CallBounded(sqlite3_context* context, int count, sqlite3_value** arguments) noexcept

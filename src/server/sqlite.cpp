@@ -57,6 +57,12 @@ bool TStatement::Step()
     return false;
 }
 
+void TStatement::Clear()
+{
+    sqlite3_reset(Handle());
+    sqlite3_clear_bindings(Handle());
+}
+
 std::string_view TStatement::Text(int column) const
 {
     sqlite3_value* value = sqlite3_column_value(Handle(), column);

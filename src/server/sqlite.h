@@ -50,6 +50,8 @@ public:
     void Bind(int parameter, const TValue& value);
     /// True when there is a row. At the end, and after a failure, the statement is ready to run again.
     bool Step();
+    /// Ends a run, and lets go of the bound values.
+    void Clear();
 
     // Columns count from 0. A text is valid until the next step.
     int ColumnCount() const { return sqlite3_column_count(Handle()); }

@@ -5,6 +5,7 @@
 
 #include <fmt/format.h>
 
+#include <chrono>
 #include <ctime>
 #include <utility>
 
@@ -14,6 +15,8 @@ namespace {
 constexpr std::size_t cMaxCachedStatements = 64;
 /// Later rows count on from a chosen ID, so it must leave them room. This one is also exact in any JSON reader.
 constexpr TID cMaxChosenID = TID{1} << 52;
+/// Many times what the largest cable takes. Every other write waits meanwhile, and so does the server's end.
+constexpr std::chrono::seconds cMaxBatchTime{10};
 
 // The parameters of a write. A column's number is the same in every statement.
 enum { cIDParameter = 1, cNowParameter, cFirstColumnParameter };
@@ -23,8 +26,23 @@ int ColumnIndex(const TChange& change, const TColumnValue& value)
     return static_cast<int>(value.Column - change.Table->Columns.data());
 }
 
+std::string ExpectationSql(const TChange& change)
+{
+    const bool byID = change.NamesRow();
+    std::string sql = fmt::format("SELECT 1 FROM {} WHERE {}", change.Table->Name, byID ? "ID = ?1" : "?1 = 0");
+    for (const TColumnValue& value : change.Values) {
+        // A NULL that another program has stored counts as what a list shows for it. A search needs its index more.
+        const std::string_view name = value.Column->Name;
+        const std::string shown = fmt::format("ifnull({}, {})", name, value.Column->Type == ctText ? "''" : "0");
+        sql += fmt::format(" AND {} = ?{}", byID ? shown : name, cFirstColumnParameter + ColumnIndex(change, value));
+    }
+    return sql;
+}
+
 std::string ChangeSql(const TChange& change)
 {
+    if (change.IsExpectation())
+        return ExpectationSql(change);
     if (change.Op == TChange::opDelete)
         return fmt::format("DELETE FROM {} WHERE ID = ?1", change.Table->Name);
     std::string names = "EditedOn";
@@ -93,37 +111,60 @@ TStatement& TSqliteStore::StatementFor(const TChange& change)
     return FStatements.try_emplace(key, FDatabase, ChangeSql(change)).first->second;
 }
 
-TOutcome TSqliteStore::Apply(const TChange& change)
+bool TSqliteStore::Execute(const TChange& change, const std::vector<TID>& addedIDs)
 {
+    TStatement& statement = StatementFor(change);
+    // The statement is kept, but neither its row nor its values, which may be large.
+    const std::unique_ptr<TStatement, void (*)(TStatement*)> finally(&statement, [](auto* used) { used->Clear(); });
+    const bool adds = change.Op == TChange::opAdd;
+    statement.Bind(cIDParameter, adds && change.ID < 1 ? TValue() : TValue(change.ID));
+    if (adds || change.Op == TChange::opUpdate)
+        statement.Bind(cNowParameter, std::int64_t{std::time(nullptr)});
+    for (const TColumnValue& value : change.Values) {
+        const int parameter = cFirstColumnParameter + ColumnIndex(change, value);
+        if (value.IsReference)
+            statement.Bind(parameter, addedIDs.at(std::get<std::int64_t>(value.Value)));
+        else
+            statement.Bind(parameter, value.Value);
+    }
+    return statement.Step() || (!change.IsExpectation() && sqlite3_changes(FDatabase.Handle()) > 0);
+}
+
+TOutcome TSqliteStore::Apply(const TChange& change, const std::vector<TID>& addedIDs)
+{
+    const std::string_view table = change.Table->Name;
     const bool adds = change.Op == TChange::opAdd;
     if (adds && change.ID > 0 && (change.ID > cMaxChosenID || WasEverUsed(FDatabase, *change.Table, change.ID)))
-        return {hsBadRequest, 0, fmt::format("{} cannot have a new row {}", change.Table->Name, change.ID)};
+        return {hsBadRequest, 0, fmt::format("{} cannot have a new row {}", table, change.ID)};
 
-    TStatement& statement = StatementFor(change);
-    statement.Bind(cIDParameter, adds && change.ID < 1 ? TValue() : TValue(change.ID));
-    if (change.Op != TChange::opDelete)
-        statement.Bind(cNowParameter, std::int64_t{std::time(nullptr)});
-    for (const TColumnValue& value : change.Values)
-        statement.Bind(cFirstColumnParameter + ColumnIndex(change, value), value.Value);
-    statement.Step();
-
+    const bool found = Execute(change, addedIDs);
     if (adds)
         return {hsCreated, sqlite3_last_insert_rowid(FDatabase.Handle())};
-    if (sqlite3_changes(FDatabase.Handle()) == 0)
-        return {hsNotFound, 0, fmt::format("{} has no row {}", change.Table->Name, change.ID)};
-    return {};
+    if (found == change.NamesRow())
+        return {};
+    if (change.Op == TChange::opExpectNone)
+        return {hsConflict, 0, fmt::format("{} has a row that was not expected", table)};
+    if (change.Op == TChange::opExpect)
+        return {hsConflict, 0, fmt::format("Row {} of {} has been changed or deleted", change.ID, table)};
+    return {hsNotFound, 0, fmt::format("{} has no row {}", table, change.ID)};
 }
 
 TOutcome TSqliteStore::BatchSend(const TBatch& batch)
 {
     TTransaction transaction(FDatabase, TTransaction::tkWrite);
+    const auto deadline = std::chrono::steady_clock::now() + cMaxBatchTime;
+    std::vector<TID> addedIDs;
     // Deleting both ends of a patch unpatches the first end after it has gone.
     std::set<std::pair<const TTable*, TID>> deleted;
     for (const TChange& change : batch.Changes()) {
-        if (TOutcome outcome = Apply(change); !outcome && !deleted.contains({change.Table, change.ID}))
+        if (std::chrono::steady_clock::now() > deadline)
+            throw TRefusal(hsBadRequest, fmt::format("The batch takes longer than {} seconds", cMaxBatchTime.count()));
+        TOutcome outcome = Apply(change, addedIDs);
+        if (!outcome && (change.IsExpectation() || !deleted.contains({change.Table, change.ID})))
             return outcome;
         if (change.Op == TChange::opDelete)
             deleted.emplace(change.Table, change.ID);
+        addedIDs.push_back(outcome.ID);
     }
     transaction.Commit();
     return {};

@@ -7,8 +7,8 @@
 
 namespace quorrel {
 
-/// A missing row or a used ID shows in a write's outcome; a failure of the storage throws TSqliteError.
-/// Rights are the caller's concern.
+/// A missing row, a used ID or an unmet expectation shows in a write's outcome; a failure of the storage throws
+/// TSqliteError. Rights are the caller's concern.
 class TSqliteStore final : public IRecordStore {
 public:
     explicit TSqliteStore(const std::string& file);
@@ -20,10 +20,14 @@ public:
     void ReadRows(const TTable& table, std::string_view where, const TParams& params, const TRowSink& sink) override;
     TResultTable ExecuteList(std::string_view sql) override;
     /// An add whose ID is above 0 gets that ID, provided that no row ever had it.
-    TOutcome Apply(const TChange& change) override;
+    TOutcome Apply(const TChange& change) override { return Apply(change, {}); }
     TOutcome BatchSend(const TBatch& batch) override;
 
 private:
+    /// `addedIDs` has an entry for each earlier change of the batch.
+    TOutcome Apply(const TChange& change, const std::vector<TID>& addedIDs);
+    /// Whether the statement has found a row.
+    bool Execute(const TChange& change, const std::vector<TID>& addedIDs);
     TStatement& StatementFor(const TChange& change);
 
     TDatabase FDatabase;

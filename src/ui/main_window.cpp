@@ -148,13 +148,23 @@ void TVestrum::ShowSite(TID siteID)
     const TBusyCursor busy;
     for (TRecordPage* page : FPages)
         page->NodeBookmarkSave();
-    FSession.SiteData.LoadData(siteID);
+    TLinkedSite replaced; // The pages borrow its rows until they are refreshed.
+    try {
+        replaced = FSession.SiteData.LoadData(siteID);
+    } catch (const TRefusal& refusal) {
+        if (refusal.Status() != hsNotFound)
+            throw;
+        FSession.Prompts.ShowMessage(refusal.what(), "The site has been deleted.");
+        if (siteID != FSession.SiteData.SiteID())
+            return;
+        replaced = FSession.SiteData.Unload();
+    }
     for (TRecordPage* page : FPages)
         page->RefreshData();
     ts_Workbook->ClearWorkbook();
 
-    if (const TOrmSite& site = FSession.Site().SiteRec(); site.ID > 0)
-        lbl_Site->setText(ToQString(site.SiteSTAC + " -  " + site.SiteName));
+    const TOrmSite& site = FSession.Site().SiteRec();
+    lbl_Site->setText(site.ID > 0 ? ToQString(site.SiteSTAC + " -  " + site.SiteName) : cNoSite);
     SetButtonStates();
 }
 

@@ -23,6 +23,7 @@ public:
     static TModalResult Execute(const TSession& loggedIn);
 
     /// Loads the site and shows it on every page. When the load fails, it throws and the window stays as it was.
+    /// When the site that it shows has been deleted, it says so and shows none.
     void ShowSite(TID siteID);
     void RefreshAll() { ShowSite(FSession.SiteData.SiteID()); }
 
@@ -33,6 +34,8 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    static constexpr const char* cNoSite = "SELECT SITE";
+
     void CreateMenus();
     QWidget* CreateToolBar();
     void CreatePages();
@@ -47,7 +50,7 @@ private:
     std::vector<TRecordPage*> FPages;
     TWBForm* ts_Workbook = nullptr;
 
-    QLabel* const lbl_Site = NewLabel("lbl_Site", "SELECT SITE");
+    QLabel* const lbl_Site = NewLabel("lbl_Site", cNoSite);
     QTabWidget* const PageControl1 = NewControl<QTabWidget>("PageControl1");
     QMenu* mnu_Admin = nullptr;
     QAction* act_SiteRefresh = nullptr;

@@ -21,7 +21,7 @@ TListOptions TRecordPage::ListOptions(const QString& name, const QString& emptyT
 QAction* TRecordPage::AddDialogAction(QMenu* menu, const TActionInfo& info, std::function<TModalResult()> dialog)
 {
     return AddAction(menu, Session.Prompts, info, [this, dialog = std::move(dialog)] {
-        if (dialog() == mrOK)
+        if (NeedsReload(dialog()))
             Session.RefreshAll();
     });
 }

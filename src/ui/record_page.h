@@ -23,7 +23,7 @@ protected:
     /// The options of a page's list: a saved layout and the column chooser.
     TListOptions ListOptions(const QString& name, const QString& emptyText, TSorting sorting, bool multiSelect) const;
 
-    /// Adds a menu item that opens a dialog. When that returns OK, the site is loaded again.
+    /// Adds a menu item that opens a dialog. When its result calls for it, the site is loaded again.
     QAction* AddDialogAction(QMenu* menu, const TActionInfo& info, std::function<TModalResult()> dialog);
     /// The same, for a dialog that adds rows to the site, and so needs one.
     QAction* AddNewRecordAction(QMenu* menu, const TActionInfo& info, TModalResult (*dialog)(TSession&));

@@ -26,9 +26,21 @@ struct TSession {
     const TLinkedSite& Site() const { return SiteData.Site(); }
     const std::string& UserName() const { return SiteData.UserRec().UName; }
 
-    TOutcome Send(const TBatch& batch) const
+    /// The node's ports as the server has them now, without links.
+    std::vector<TOrmPort> ReadPortsOf(TID nodeID) const { return Orm().RetrieveList<TOrmPort>("NodeID = ?", {nodeID}); }
+
+    /// Writes a row that belongs to no site.
+    TOutcome Apply(const TChange& change) const
     {
         const TBusyCursor busy;
+        return Orm().Apply(change);
+    }
+
+    /// Writes to the loaded site, provided that it has not been deleted.
+    TOutcome Send(TBatch batch) const
+    {
+        const TBusyCursor busy;
+        batch.ExpectExists<TOrmSite>(SiteData.SiteID());
         return Orm().BatchSend(batch);
     }
 };

@@ -139,7 +139,8 @@ TEST(Connection, NeverRepeatsAWriteWhoseAnswerWasLostNorTrustsNonsense)
     const auto ok = [](std::string_view body) {
         return fmt::format("HTTP/1.1 200 OK\r\nContent-Length: {}\r\n\r\n{}", body.size(), body);
     };
-    const std::string answers[] = {ok(R"({"Token": "t", "UserID": 1})"), "", ok("<html>")};
+    const std::string answers[] = {ok(R"({"Token": "t", "UserID": 1})"), "", ok("<html>"), ok("<html>"),
+                                   ok(R"({"ok": true})")};
     const TReservedPort port;
     ASSERT_EQ(listen(port.Socket(), 8), 0);
     std::vector<std::string> requests;
@@ -156,8 +157,11 @@ TEST(Connection, NeverRepeatsAWriteWhoseAnswerWasLostNorTrustsNonsense)
     EXPECT_THAT([&] { (void)connection->Orm().Add(Site("ABCD")); },
                 ThrowsMessage<TConnectionError>(HasSubstr("may have been saved")));
     EXPECT_THROW(connection->Orm().ExecuteList("SELECT 1"), TConnectionError);
+    EXPECT_THROW((void)connection->Orm().BatchSend({}), TWriteInDoubt);
+    EXPECT_THROW((void)connection->Orm().Update(Site("ABCD")), TWriteInDoubt);
     peer.join();
-    EXPECT_THAT(requests, ElementsAre("POST /root/auth HTTP", "POST /root/Site HTTP", "POST /root/query HTTP"));
+    EXPECT_THAT(requests, ElementsAre("POST /root/auth HTTP", "POST /root/Site HTTP", "POST /root/query HTTP",
+                                      "POST /root/batch HTTP", "PUT /root/Site/0 HTTP"));
 }
 
 } // namespace

@@ -55,12 +55,14 @@ public:
     void Apply(const TBatch& batch)
     {
         for (const TChange& change : batch.Changes()) {
+            if (change.IsExpectation())
+                continue;
             TOrmPort& port = FPorts[change.ID - 1];
             if (change.Op == TChange::opDelete)
                 port.PatchedToID = port.TrafficID = 0;
-            for (const auto& [column, value] : change.Values) {
-                if (column->Type == ctInteger)
-                    *std::get<std::int64_t*>(column->Field(port)) = std::get<std::int64_t>(value);
+            for (const TColumnValue& value : change.Values) {
+                if (value.Column->Type == ctInteger)
+                    *std::get<std::int64_t*>(value.Column->Field(port)) = std::get<std::int64_t>(value.Value);
             }
         }
         Link();
@@ -87,6 +89,8 @@ std::vector<std::string> Writes(const TBatch& batch)
 {
     std::vector<std::string> writes;
     for (const TChange& change : batch.Changes()) {
+        if (change.IsExpectation())
+            continue;
         writes.emplace_back(1, static_cast<char>('a' + change.ID - 1));
         for (const TColumnValue& value : change.Values)
             (writes.back() += ' ') += value.Column->Name;

@@ -69,7 +69,12 @@ TEST_F(Tables, RefuseWhatIsMalformed)
     for (const char* operation :
          {"1", "{}", R"({"Op": "merge", "Table": "Site", "Row": {}})", R"({"Op": "add", "Table": "Nope", "Row": {}})",
           R"({"Op": "add", "Table": "Site"})", R"({"Op": "update", "Table": "Site", "Row": {}})",
-          R"({"Op": "delete", "Table": "Site", "ID": "1"})"})
+          R"({"Op": "delete", "Table": "Site", "ID": "1"})",
+          R"({"Op": "expect", "Table": "Users", "ID": 1, "Row": {"UPass": "guess"}})",
+          R"({"Op": "expect-none", "Table": "Site", "Row": {"ID": 1}})",
+          R"({"Op": "add", "Table": "Node", "Row": {}, "Refs": {"SiteID": 1}})",
+          R"({"Op": "add", "Table": "Node", "Row": {}, "Refs": {"SiteID": -1}})",
+          R"({"Op": "add", "Table": "Node", "Row": {}, "Refs": {"Notes": 0}})"})
         ExpectRefused(
             400, {"POST", "batch", fmt::format(R"([{{"Op": "add", "Table": "Site", "Row": {{}}}}, {}])", operation)});
 
@@ -109,6 +114,40 @@ TEST_F(Tables, ABatchIsAppliedInOrderWholeOrNotAtAll)
         {"Op": "update", "Table": "Port", "ID": 3, "Row": {"Distance": 3, "SB": 4, "Rack": "second"}}])");
     EXPECT_EQ(answer.Status, 200);
     EXPECT_EQ(Stored("SELECT ID, Rack, SB, Distance FROM Port"), "3|second|4|3.0");
+}
+
+TEST_F(Tables, ABatchIsRefusedUnlessItsExpectationsHold)
+{
+    Server.ExecuteSql("INSERT INTO Port(ID, PatchedToID, Rack, TrafficID) VALUES(1, 2, '1A', NULL), (2, 1, '1A', 0)");
+    const std::pair<const char*, int> cases[] = {
+        {R"("expect", "ID": 1, "Row": {})", 200},
+        {R"("expect", "ID": 1, "Row": {"PatchedToID": 2, "Rack": "1A", "TrafficID": 0})", 200},
+        {R"("expect", "ID": 1, "Row": {"PatchedToID": 2, "Rack": "1a"})", 409},
+        {R"("expect", "ID": 9, "Row": {})", 409},
+        {R"("expect-none", "Row": {"PatchedToID": 2, "Rack": "' OR 1 --"})", 200},
+        {R"("expect-none", "Row": {"PatchedToID": 2, "Rack": "1A"})", 409},
+        {R"("expect-none", "Row": {})", 409},
+        {R"("delete", "ID": 2}, {"Table": "Port", "Op": "expect", "ID": 2, "Row": {})", 409},
+    };
+    for (const auto& [operation, status] : cases) {
+        const std::string batch = fmt::format(
+            R"([{{"Op": "add", "Table": "Slacks", "Row": {{}}}}, {{"Table": "Port", "Op": {}}}])", operation);
+        if (status == 200)
+            EXPECT_EQ(Post("batch", batch).Status, 200) << operation;
+        else
+            ExpectRefused(status, {"POST", "batch", batch});
+    }
+}
+
+TEST_F(Tables, AnAddCanReferToAnEarlierOne)
+{
+    Server.ExecuteSql("INSERT INTO Node(ID) VALUES(40)");
+    const THttpAnswer answer = Post("batch", R"([
+        {"Op": "expect", "Table": "Node", "ID": 40, "Row": {}},
+        {"Op": "add", "Table": "Node", "Row": {}},
+        {"Op": "add", "Table": "Port", "Row": {"NodeID": 7, "PortNo": 3}, "Refs": {"NodeID": 1}}])");
+    EXPECT_EQ(answer.Status, 200);
+    EXPECT_EQ(Stored("SELECT NodeID, PortNo FROM Port"), "41|3");
 }
 
 TEST_F(Tables, AListSurvivesWhatAnotherProgramStored)

@@ -12,16 +12,17 @@ using testing::HasSubstr;
 
 using NodeDialogs = TWindowTest;
 
-/// A real connection on which the answer to the first batch is lost, after the server has applied it.
+/// A real connection that breaks during the first batch: before the server has it, or after.
 class TLossyConnection : public IConnection, private IRecordStore {
 public:
-    explicit TLossyConnection(IConnection& real) : FReal(real) {}
+    TLossyConnection(IConnection& real, bool arrives) : FReal(real), FArrives(arrives) {}
 
     TID UserID() const override { return FReal.UserID(); }
     IRecordStore& Orm() override { return *this; }
     ISiteService& SiteService() override { return FReal.SiteService(); }
     INodeService& NodeService() override { return FReal.NodeService(); }
     ITrafficService& TrafficService() override { return FReal.TrafficService(); }
+    std::optional<TRefusal> LastRefusal() const override { return FReal.LastRefusal(); }
 
 private:
     void ReadRows(const TTable& table, std::string_view where, const TParams& params, const TRowSink& sink) override
@@ -33,13 +34,14 @@ private:
 
     TOutcome BatchSend(const TBatch& batch) override
     {
-        const TOutcome outcome = FReal.Orm().BatchSend(batch);
-        if (FBatches++ == 0)
-            throw TConnectionError("No answer");
-        return outcome;
+        if (FBatches++ > 0)
+            return FReal.Orm().BatchSend(batch);
+        EXPECT_TRUE(!FArrives || FReal.Orm().BatchSend(batch));
+        throw TWriteInDoubt("No answer.");
     }
 
     IConnection& FReal;
+    const bool FArrives;
     int FBatches = 0;
 };
 
@@ -116,21 +118,37 @@ TEST_F(NodeDialogs, NewIfcCable)
               "1AS1P30 2BS3F3P6");
 }
 
-TEST_F(NodeDialogs, ASecondOkAfterALostAnswerLeavesOneCable)
+TEST_F(NodeDialogs, ABrokenConnectionLeavesOneWholeCableOrNone)
 {
-    TLossyConnection connection(*Admin);
-    TSession session(Prompts, Config, connection);
-    session.SiteData.LoadData(Site.SiteID());
-    const bool closed = InDialog([&] { TIFCCableAdd::Execute(session); },
-                                 [&](QWidget& dialog) {
-                                     Press(dialog, "btn_Ok");
-                                     EXPECT_THAT(Prompts.Said(), ElementsAre("No answer"));
-                                     Press(dialog, "btn_Ok");
-                                 });
-    EXPECT_TRUE(closed);
-    const TLinkedSite site = Site.Load();
-    EXPECT_EQ(site.ListNodes().size(), 1u);
-    EXPECT_EQ(site.ListPorts().size(), 2 * 48u);
+    const struct {
+        bool Arrives;
+        const char* Button;
+        TModalResult Result;
+        std::size_t Ports;
+    } cases[] = {{true, "btn_Ok", mrOK, 24},
+                 {false, "btn_Ok", mrOK, 24},
+                 {true, "btn_Cancel", mrOutdated, 96},
+                 {false, "btn_Cancel", mrOutdated, 0}};
+    for (const auto& c : cases) {
+        TSiteFixture site(Admin->Orm());
+        TLossyConnection connection(*Admin, c.Arrives);
+        TSession session(Prompts, Config, connection);
+        session.SiteData.LoadData(site.SiteID());
+        site.AddIfcCable(1, 0); // Of the name that the new one gets, by the same user, and not in the loaded site.
+        Server.ExecuteSql("UPDATE Node SET CreatedBy = 'admin'");
+
+        InDialog([&] { EXPECT_EQ(TIFCCableAdd::Execute(session), c.Result); },
+                 [&](QWidget& dialog) {
+                     Press(dialog, "btn_Ok");
+                     EXPECT_THAT(Prompts.Said(), ElementsAre(HasSubstr("No answer")));
+                     Type(dialog, "cb_NumPorts", "12");
+                     Press(dialog, c.Button);
+                 });
+        const TLinkedSite saved = site.Load();
+        EXPECT_EQ(saved.ListNodes().size(), c.Ports > 0 ? 2u : 1u);
+        EXPECT_EQ(saved.ListPorts().size(), c.Ports);
+        EXPECT_EQ(saved.PortsOf(saved.ListNodes().back().ID).size(), c.Ports);
+    }
 }
 
 TEST_F(NodeDialogs, EditingACableKeepsWhatIsNotInTheLists)
@@ -219,6 +237,7 @@ TEST_F(NodeDialogs, ARefusalIsAlwaysReported)
         EXPECT_EQ(InDialog(List(c.List).Menu(0), c.Item, [](QWidget& dialog) { Press(dialog, "btn_Ok"); }), c.Closes)
             << c.Item;
         EXPECT_THAT(Prompts.Said(), ElementsAre(c.Message));
+        EXPECT_THAT(Prompts.LastDetail, HasSubstr("reader")) << c.Item;
     }
 }
 

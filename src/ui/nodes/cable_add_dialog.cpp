@@ -1,5 +1,7 @@
 #include "ui/nodes/cable_add_dialog.h"
 
+#include "editing/record_plans.h"
+
 namespace quorrel {
 
 TCableAdd::TCableAdd(TSession& session, const QString& caption, TEnumNode kind, const TCableFields& fields)
@@ -38,19 +40,34 @@ std::vector<TOrmPort> TCableAdd::CreateAllPorts(const TOrmNode& cable)
     return ports;
 }
 
-TOutcome TCableAdd::SaveCable(const TOrmNode& cable, std::vector<TOrmPort> ports)
+TOutcome TCableAdd::SaveCable(const TOrmNode& cable, const std::vector<TOrmPort>& ports)
 {
     const TBusyCursor busy;
-    if (FHalfSavedID != 0) // Whatever became of its ports, a second try must not leave the cable there twice.
-        Session.Client.NodeService().Delete(FHalfSavedID);
+    if (FTries.empty())
+        FLastOlderID = Session.Orm().ExecuteList("SELECT MAX(ID) FROM Node").at(0).Integer(0);
+    TBatch batch;
+    for (const TOrmNode& earlierTry : FTries)
+        QueueUndo(batch, earlierTry);
+    QueueCableAdd(batch, cable, ports);
+    FTries.push_back(cable);
+    return Session.Send(std::move(batch));
+}
 
-    const TOutcome added = Session.Orm().Add(cable);
-    if (!added)
-        return added;
-    FHalfSavedID = added.ID;
-    for (TOrmPort& port : ports)
-        port.NodeID = added.ID;
-    return Session.Send(BatchOfAdds(ports));
+/// If that try was saved after all, the new one takes its place.
+void TCableAdd::QueueUndo(TBatch& batch, const TOrmNode& earlierTry) const
+{
+    const auto alike =
+        Session.Orm().RetrieveList<TOrmNode>("SiteID = ? AND NodeName = ? AND CreatedBy = ?",
+                                             {earlierTry.SiteID, earlierTry.NodeName, earlierTry.CreatedBy});
+    bool hasOlderTwin = false;
+    for (const TOrmNode& node : alike) {
+        if (node.ID <= FLastOlderID)
+            hasOlderTwin = true;
+        else
+            QueueCableDelete(batch, node.ID, Session.ReadPortsOf(node.ID));
+    }
+    if (!hasOlderTwin)
+        batch.ExpectNone(earlierTry, "SiteID,NodeName,CreatedBy"); // It may still be on its way.
 }
 
 } // namespace quorrel

@@ -23,11 +23,13 @@ private:
     bool DoUpdate() override;
     TOrmNode CreateCable() const;
     std::vector<TOrmPort> CreateAllPorts(const TOrmNode& cable);
-    TOutcome SaveCable(const TOrmNode& cable, std::vector<TOrmPort> ports);
+    TOutcome SaveCable(const TOrmNode& cable, const std::vector<TOrmPort>& ports);
+    void QueueUndo(TBatch& batch, const TOrmNode& earlierTry) const;
 
     const TEnumNode FKind;
     std::vector<TSideFields*> FSides;
-    TID FHalfSavedID = 0; ///< A cable that was added before the connection broke.
+    std::vector<TOrmNode> FTries; ///< What each OK has sent. The dialog outlives only those that got no answer.
+    TID FLastOlderID = 0;         ///< The nodes up to this one were there before the first try.
 };
 
 } // namespace quorrel

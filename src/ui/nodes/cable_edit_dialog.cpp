@@ -1,5 +1,7 @@
 #include "ui/nodes/cable_edit_dialog.h"
 
+#include "editing/record_plans.h"
+
 namespace quorrel {
 
 TModalResult TCableEditDelete::Execute(TSession& session, TDialogMode mode, const TOrmNode* cable)
@@ -36,6 +38,14 @@ bool TCableEditDelete::DoUpdate()
     if (DialogMode == dmEdit)
         FFields.SaveRecord(Node);
     return StoreNode("record");
+}
+
+TOutcome TCableEditDelete::DeleteNode()
+{
+    // Not through the node service, which would take along a patch that was made while this dialog was open.
+    TBatch batch;
+    QueueCableDelete(batch, Node.ID, Session.ReadPortsOf(Node.ID));
+    return Session.Send(std::move(batch));
 }
 
 } // namespace quorrel

@@ -17,6 +17,7 @@ private:
                      const QStringList& types);
 
     bool DoUpdate() override;
+    TOutcome DeleteNode() override;
 
     const TCableFields FFields;
 };

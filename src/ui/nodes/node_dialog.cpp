@@ -15,10 +15,9 @@ TNodeDialog::TNodeDialog(TSession& session, TDialogMode mode, const QString& wha
 
 bool TNodeDialog::StoreNode(const QString& what)
 {
-    if (DialogMode != dmDelete)
-        return Written(Store(Session.Orm(), Node, Session.UserName()), FailureText(what));
-    const TBusyCursor busy;
-    return Check(Session.Client.NodeService().Delete(Node.ID), FailureText(what));
+    const TOutcome outcome =
+        DialogMode == dmDelete ? DeleteNode() : Session.Send(TBatch(ChangeOf(Node, Session.UserName())));
+    return Written(outcome, FailureText(what));
 }
 
 } // namespace quorrel

@@ -18,6 +18,7 @@ protected:
 
     /// Adds, updates or deletes Node, as the mode says. When that is refused, shows "Error ... `what`".
     bool StoreNode(const QString& what);
+    virtual TOutcome DeleteNode() = 0;
 
     TSession& Session;
     TOrmNode Node;

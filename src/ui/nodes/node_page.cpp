@@ -74,7 +74,8 @@ void TNodePage::AddNodeItems(const TNodeMenu& items)
         if (FKind == enSYS || !HasPatches())
             return change(Session, dmDelete, GetSelectedNode());
         Session.Prompts.ShowMessage("Some ports have patches - Please delete the patches first");
-        return mrAbort;
+        const bool shown = std::ranges::any_of(Session.Site().PortsOf(NodeGetSelectedID()), &TOrmPort::IsPatched);
+        return shown ? mrAbort : mrOutdated;
     });
     connect(pum_Cable, &QMenu::aboutToShow, this, [this, edit, remove] {
         const bool one = NodeGetSelectedNodes().size() == 1;
@@ -127,7 +128,7 @@ void TNodePage::UpdateHeaderCaptions(const TOrmPort* port, int sbColumn, int cdf
 bool TNodePage::HasPatches() const
 {
     const TOrmNode* cable = GetSelectedNode();
-    return !cable || std::ranges::any_of(Session.Site().PortsOf(cable->ID), &TOrmPort::IsPatched);
+    return !cable || std::ranges::any_of(Session.ReadPortsOf(cable->ID), &TOrmPort::IsPatched);
 }
 
 } // namespace quorrel

@@ -58,6 +58,7 @@ protected:
 
 private:
     void FilterPorts(TID nodeID);
+    /// Asks the server, since the loaded site may be hours old.
     bool HasPatches() const;
 
     const TEnumNode FKind;

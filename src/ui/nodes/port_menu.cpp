@@ -67,7 +67,7 @@ TPortMenu::TPortMenu(const QString& name, TSession& session, QWidget* parent) : 
 QAction* TPortMenu::AddItem(const TActionInfo& info, TOpenDialog dialog, TRule enabled)
 {
     QAction* action = AddAction(this, FSession.Prompts, info, [this, dialog = std::move(dialog)] {
-        if (dialog(FSession, std::exchange(FPorts, {})) == mrOK)
+        if (NeedsReload(dialog(FSession, std::exchange(FPorts, {}))))
             FSession.RefreshAll();
     });
     if (enabled)

@@ -15,7 +15,7 @@ public:
 
     TPortMenu(const QString& name, TSession& session, QWidget* parent);
 
-    /// When the dialog returns OK, the site is loaded again. Without a rule the item is always enabled.
+    /// When the result calls for it, the site is loaded again. Without a rule the item is always enabled.
     QAction* AddItem(const TActionInfo& info, TOpenDialog dialog, TRule enabled = nullptr);
     void AddBatchItems(std::initializer_list<TBatchEdit> edits);
     /// Add, move, swap and delete. With `onlyPatched`, move and swap need a patched port.

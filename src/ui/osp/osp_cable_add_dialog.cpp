@@ -40,7 +40,7 @@ TOSPCableAdd::TOSPCableAdd(TSession& session, const QStringList& stacs)
 
 void TOSPCableAdd::AddSite()
 {
-    if (Tfrm_Site_AddEditDelete::Add(Session) != mrOK)
+    if (!NeedsReload(Tfrm_Site_AddEditDelete::Add(Session)))
         return;
     const QStringList stacs = ToQStringList(Session.SiteData.GetStacs());
     Fields.StacA->SetItems(stacs);

@@ -85,9 +85,10 @@ void TPatch_Add::UpdatePatchLabels()
 
 void TPatch_Add::AddTraffic()
 {
-    if (Tfrm_Traffic_AddEditDelete::Add(FSession) != mrOK)
+    if (!NeedsReload(Tfrm_Traffic_AddEditDelete::Add(FSession)))
         return;
-    FSession.RefreshAll();
+    FTargets->Clear();
+    Prompts.Guard(FSession.RefreshAll);
     FTargets->LoadVST();
     vyxcb_Traffic->LoadTraffic(FSession.Site(), true);
     UpdatePatchLabels();

@@ -17,6 +17,8 @@ public:
     QLayout* NewFilterButtons();
     /// Lists the ports of the site as it is loaded now, with nothing selected.
     void LoadVST();
+    /// Lets go of the ports, before the site is loaded again.
+    void Clear() { FTree->Clear(); }
 
     struct TTargets {
         std::size_t SelectedRows = 0; ///< Node rows count too.

@@ -26,7 +26,7 @@ bool Tfrm_Site_AddEditDelete::DoUpdate()
     FSite.SiteSTAC = TextOf(edt_SiteStac);
     FSite.SiteName = TextOf(edt_SiteName);
     FSite.Notes = TextOf(mmo_Notes);
-    return Written(Store(FSession.Orm(), FSite, FSession.UserName()), FailureText());
+    return Written(FSession.Apply(ChangeOf(FSite, FSession.UserName())), FailureText());
 }
 
 } // namespace quorrel

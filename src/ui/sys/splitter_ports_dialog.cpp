@@ -1,5 +1,6 @@
 #include "ui/sys/splitter_ports_dialog.h"
 
+#include "editing/record_plans.h"
 #include "ui/nodes/node_dialog.h"
 
 namespace quorrel {
@@ -50,7 +51,7 @@ bool TSYSPortsAdd_Splitter::DoUpdate()
 {
     const auto ports =
         CreateSplitterPorts(FSystem, FInputs.Entries(), FOutputs.Entries(), TextOf(cxm_Notes), FSession.UserName());
-    Written(FSession.Send(BatchOfAdds(ports)), "Failed to add system ports");
+    Written(FSession.Send(PlanPortsAdd(FSystem, ports)), "Failed to add system ports");
     return true; // Even after a refusal, so that the page shows what the server holds.
 }
 

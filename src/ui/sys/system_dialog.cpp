@@ -42,4 +42,14 @@ bool TSYSNodeAddEditDelete::DoUpdate()
     return true; // Even after a refusal, so that the page shows what the server holds.
 }
 
+TOutcome TSYSNodeAddEditDelete::DeleteNode()
+{
+    const TBusyCursor busy;
+    if (Session.Client.NodeService().Delete(Node.ID))
+        return {};
+    // Unless it was refused, the service says no only to a node that is gone already.
+    const auto refusal = Session.Client.LastRefusal();
+    return refusal ? TOutcome{refusal->Status(), 0, refusal->what()} : TOutcome{hsNotFound};
+}
+
 } // namespace quorrel

@@ -18,6 +18,7 @@ private:
 
     bool Validate() override;
     bool DoUpdate() override;
+    TOutcome DeleteNode() override;
 
     QLineEdit* const edt_NodeName = NewEdit("edt_NodeName");
     TVyxComboBox* const cb_NodeType;

@@ -1,5 +1,6 @@
 #include "ui/sys/system_ports_dialog.h"
 
+#include "editing/record_plans.h"
 #include "ui/nodes/node_dialog.h"
 
 namespace quorrel {
@@ -63,7 +64,7 @@ TSysAddPorts_State TSYSPortsAdd::State() const
 bool TSYSPortsAdd::DoUpdate()
 {
     const TSysAddPorts_State request = State();
-    Written(FSession.Send(BatchOfAdds(CreateSystemPorts(FSystem, request, FSession.UserName()))),
+    Written(FSession.Send(PlanPortsAdd(FSystem, CreateSystemPorts(FSystem, request, FSession.UserName()))),
             request.CustPort.empty() ? "Failed to add system ports" : "Failed to add custom port");
     return true; // Even after a refusal, so that the page shows what the server holds.
 }

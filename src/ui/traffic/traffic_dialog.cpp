@@ -1,5 +1,7 @@
 #include "ui/traffic/traffic_dialog.h"
 
+#include "editing/record_plans.h"
+
 namespace quorrel {
 
 TModalResult Tfrm_Traffic_AddEditDelete::Execute(TSession& session, TDialogMode mode, const TOrmTraffic& traffic)
@@ -24,10 +26,12 @@ bool Tfrm_Traffic_AddEditDelete::Validate()
 
 bool Tfrm_Traffic_AddEditDelete::DoUpdate()
 {
+    if (DialogMode == dmDelete)
+        return Written(FSession.Send(PlanTrafficDelete(FTraffic)), FailureText());
     FTraffic.TrafficName = TextOf(edt_TrafficName);
     FTraffic.CircuitName = TextOf(edt_CircuitName);
     FTraffic.Notes = TextOf(mmo_Notes);
-    return Written(Store(FSession.Orm(), FTraffic, FSession.UserName()), FailureText());
+    return Written(FSession.Send(TBatch(ChangeOf(FTraffic, FSession.UserName()))), FailureText());
 }
 
 } // namespace quorrel

@@ -47,7 +47,8 @@ bool TTrafficAddSeries::DoUpdate()
     }
     if (Written(FSession.Send(batch), "Error adding record"))
         return true;
-    reject();
+    if (isVisible())
+        reject();
     return false;
 }
 

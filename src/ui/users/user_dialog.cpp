@@ -29,7 +29,7 @@ bool TUsers_AddEditDelete::DoUpdate()
     FUser.URole = cb_Role->Text();
     FUser.Notes = TextOf(mmo_Notes);
     // Not LoginCount: the user may have logged in since the list was read.
-    return Written(Store(FSession.Orm(), FUser, FSession.UserName(), "UName,UFullName,URole,Notes,EditedBy"),
+    return Written(FSession.Apply(ChangeOf(FUser, FSession.UserName(), "UName,UFullName,URole,Notes,EditedBy")),
                    FailureText());
 }
 

@@ -1,5 +1,7 @@
 #include "ui/widgets/dialog.h"
 
+#include "client/connection.h"
+
 #include <QScreen>
 
 namespace quorrel {
@@ -73,10 +75,16 @@ TDialog::TDialog(IPrompts& prompts, const QString& caption, const QString& okCap
     btn_Ok->setDefault(true);
     btn_Cancel->setAutoDefault(true); // So that OK does not look like the default while Cancel has the focus.
     connect(btn_Cancel, &QPushButton::clicked, this, &QDialog::reject);
-    connect(btn_Ok, &QPushButton::clicked, this, Prompts.Guarded([this] {
-        if (Validate() && DoUpdate())
-            accept();
-    }));
+    connect(btn_Ok, &QPushButton::clicked, this, Prompts.Guarded([this] { Submit(); }));
+}
+
+void TDialog::Submit()
+try {
+    if (Validate() && DoUpdate() && isVisible())
+        accept();
+} catch (const TWriteInDoubt&) {
+    FWriteInDoubt = true;
+    throw;
 }
 
 bool TDialog::Check(bool condition, const QString& message, QWidget* control)
@@ -91,8 +99,15 @@ bool TDialog::Check(bool condition, const QString& message, QWidget* control)
 
 bool TDialog::Written(const TOutcome& outcome, const QString& failure)
 {
-    if (!outcome)
+    if (outcome.IsOutdated()) {
+        Prompts.ShowMessage(FWriteInDoubt ? "Your earlier try was saved after all, or someone else has changed these "
+                                            "records. Nothing more was saved."
+                                          : "Someone else has changed these records. Nothing was saved.",
+                            "They will now be shown as they are.");
+        done(mrOutdated);
+    } else if (!outcome) {
         Prompts.ShowMessage(failure, ToQString(outcome.Error));
+    }
     return static_cast<bool>(outcome);
 }
 

@@ -9,7 +9,17 @@
 
 namespace quorrel {
 
-enum TModalResult { mrOK = 1, mrCancel = 2, mrAbort = 3 };
+enum TModalResult {
+    mrOK = 1,
+    mrCancel = 2,
+    mrAbort = 3,
+    mrOutdated = 4, ///< No write is known to have succeeded, but the records may not be as the caller shows them.
+};
+
+inline bool NeedsReload(TModalResult result)
+{
+    return result == mrOK || result == mrOutdated;
+}
 
 class TModalWindow : public QDialog {
     Q_OBJECT
@@ -33,6 +43,9 @@ protected:
 class TDialog : public TModalWindow {
     Q_OBJECT
 
+public:
+    void reject() override { done(FWriteInDoubt ? int{mrOutdated} : Rejected); }
+
 protected:
     /// The two buttons stay below whatever is added to Content.
     TDialog(IPrompts& prompts, const QString& caption, const QString& okCaption = "Ok");
@@ -44,11 +57,17 @@ protected:
     /// Returns `condition`. When it is false, shows the message and puts the focus on the control.
     bool Check(bool condition, const QString& message, QWidget* control = nullptr);
     /// Whether the server applied the write. When it did not, shows the message with the server's reason.
+    /// When the records have changed under the dialog, it says that instead, and closes with mrOutdated.
     bool Written(const TOutcome& outcome, const QString& failure);
 
     QVBoxLayout* const Content = new QVBoxLayout;
     QPushButton* const btn_Ok;
     QPushButton* const btn_Cancel = NewButton("btn_Cancel", "Cancel");
+
+private:
+    void Submit();
+
+    bool FWriteInDoubt = false; ///< An earlier OK got no answer.
 };
 
 enum TDialogMode { dmAdd, dmEdit, dmDelete };
@@ -64,18 +83,17 @@ protected:
     void AddFields(QWidget* fields, int stretch = 0);
     void AddFields(const std::vector<TFormRow>& rows);
 
-    /// Adds, updates or deletes the row, as the mode says, in the user's name. An update writes the listed columns.
+    /// The add, update or delete that the mode asks for, in the user's name. An update writes the listed columns.
     template <Record T>
-    TOutcome Store(IRecordStore& store, T row, const std::string& userName, std::string_view columns = {}) const
+    TChange ChangeOf(T row, const std::string& userName, std::string_view columns = {}) const
     {
-        const TBusyCursor busy;
         if (DialogMode == dmDelete)
-            return store.Delete<T>(row.ID);
+            return TChange::Delete(T::Table(), row.ID);
         row.EditedBy = userName;
         if (DialogMode == dmEdit)
-            return store.Update(row, columns);
+            return TChange::Update(T::Table(), row, columns);
         row.StampNew(userName);
-        return store.Add(row);
+        return TChange::Add(T::Table(), row);
     }
 
     /// "Error adding record" and its like.

@@ -52,7 +52,7 @@ void TManager::Reload()
 
 void TManager::Change(TDialogMode mode)
 {
-    if (OpenDialog(mode) == mrOK)
+    if (NeedsReload(OpenDialog(mode)))
         Reload();
 }
 

@@ -17,11 +17,16 @@ public:
 
     /// The messages and errors since the last call.
     TStrings Said();
+    std::string LastDetail;
 
     std::function<std::optional<TSaveChoice>(const QStringList& filters, const TSaveChoice& initial)> OnSaveFile;
     std::function<bool(QPrinter&)> OnPrinter;
 
-    void ShowMessage(const QString& text, const QString&) override { FSaid.push_back(text.toStdString()); }
+    void ShowMessage(const QString& text, const QString& detail) override
+    {
+        FSaid.push_back(text.toStdString());
+        LastDetail = detail.toStdString();
+    }
     void ShowInfo(const QString& text) override { ShowMessage(text, {}); }
     void ShowError(const QString& text) override { ShowMessage(text, {}); }
     std::optional<TSaveChoice> AskSaveFile(const QString& title, const QStringList& filters,
