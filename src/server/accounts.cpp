@@ -42,14 +42,25 @@ bool PasswordMatches(const std::string& stored, std::string_view password)
 
 } // namespace
 
-std::optional<TID> Authenticate(TDatabase& database, std::string_view userName, std::string_view password)
+std::optional<TLogin> Authenticate(TDatabase& database, std::string_view userName, std::string_view password)
 {
+    bool hashed = false;
     TStatement users(database, "SELECT ID, UPass FROM Users WHERE UName = ? ORDER BY ID", {std::string(userName)});
     while (users.Step()) {
-        if (PasswordMatches(std::string(users.Text(1)), password))
-            return users.Integer(0);
+        const std::string stored(users.Text(1));
+        if (PasswordMatches(stored, password))
+            return TLogin{users.Integer(0), stored};
+        hashed = hashed || stored.starts_with(crypto_pwhash_STRPREFIX);
     }
+    if (!hashed)
+        HashPassword(std::string(password)); // Or the time of the refusal would tell which names exist.
     return std::nullopt;
+}
+
+bool HasNewPassword(TDatabase& database, const TLogin& login)
+{
+    TStatement user(database, "SELECT UPass FROM Users WHERE ID = ?", {login.UserID});
+    return user.Step() && user.Text(0) != login.PasswordHash;
 }
 
 void SetPassword(TSqliteStore& store, const std::string& userName, const std::string& password, bool admin)

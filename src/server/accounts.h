@@ -2,11 +2,15 @@
 #pragma once
 
 #include "server/sqlite_store.h"
+#include "server/tokens.h"
 
 namespace quorrel {
 
-/// The first Users row of that name whose password it is.
-std::optional<TID> Authenticate(TDatabase& database, std::string_view userName, std::string_view password);
+/// The first Users row of that name whose password it is. A refusal takes as long for a name that nobody has.
+std::optional<TLogin> Authenticate(TDatabase& database, std::string_view userName, std::string_view password);
+
+/// Whether the user has been given another password since this login.
+bool HasNewPassword(TDatabase& database, const TLogin& login);
 
 /// Stores an Argon2id hash for the first user of that name. With `admin`, creates the user if need be and sets the
 /// role "Admin". Throws std::runtime_error with a text for the operator.

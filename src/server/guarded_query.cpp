@@ -14,13 +14,20 @@ namespace {
 constexpr std::chrono::seconds cMaxTime{5};
 constexpr std::int64_t cMaxMemory = 256 << 20;
 constexpr std::size_t cMaxSqlLength = 1 << 20;
-constexpr int cStepsPerClockCheck = 100;
+constexpr int cStepsPerClockCheck = 10;
+/// Within one row SQLite does not look at the clock, and each instruction may go through a whole value. This bounds
+/// the product of the two to a few seconds' work, and still lets a plain list read the longest text of a request.
+constexpr std::int64_t cMaxBytesPerRow = 3'000'000'000;
+constexpr int cUnlimited = std::numeric_limits<int>::max(); ///< SQLite takes its own maximum instead.
 // SQLite compiles by recursion, and each SELECT of a WITH chain adds its expressions' depth to the stack.
 constexpr int cMaxSelects = 64;
 constexpr int cMaxExpressionDepth = 250;
+// Each parameter and each constant is searched for among the others, and that part of compiling cannot be interrupted.
+constexpr int cMaxParameters = 10'000;
+constexpr int cMaxInstructions = 100'000;
 
-/// How their names start. They load code, take pointers, or (given a huge precision) cannot be interrupted.
-constexpr std::string_view cForbiddenFunctions[] = {"load_extension", "fts", "rtree", "printf", "format"};
+/// How their names start. They load code, take pointers, or take long and cannot be interrupted.
+constexpr std::string_view cForbiddenFunctions[] = {"load_extension", "fts", "rtree", "printf", "format", "json_patch"};
 
 [[noreturn]] void Refuse(const std::string& reason)
 {
@@ -33,7 +40,9 @@ public:
     /// `onlyTable` is null when the statement may join tables and nest SELECTs.
     TGuard(TDatabase& database, const TTable* onlyTable) : FHandle(database.Handle()), FOnlyTable(onlyTable)
     {
-        sqlite3_limit(FHandle, SQLITE_LIMIT_EXPR_DEPTH, cMaxExpressionDepth); // This may stay.
+        sqlite3_limit(FHandle, SQLITE_LIMIT_EXPR_DEPTH, cMaxExpressionDepth); // These three may stay.
+        sqlite3_limit(FHandle, SQLITE_LIMIT_VDBE_OP, cMaxInstructions);
+        sqlite3_limit(FHandle, SQLITE_LIMIT_VARIABLE_NUMBER, cMaxParameters);
         sqlite3_set_authorizer(FHandle, Authorize, this);
         sqlite3_progress_handler(FHandle, cStepsPerClockCheck, IsOverdue, nullptr);
     }
@@ -44,6 +53,7 @@ public:
     {
         sqlite3_set_authorizer(FHandle, nullptr, nullptr);
         sqlite3_progress_handler(FHandle, 0, nullptr, nullptr);
+        sqlite3_limit(FHandle, SQLITE_LIMIT_LENGTH, cUnlimited);
     }
 
 private:
@@ -87,7 +97,9 @@ void Guarded(TDatabase& database, const TTable* onlyTable, const std::function<v
             Refuse(fmt::format("The query takes longer than {} seconds", cMaxTime.count()));
         if (code == SQLITE_NOMEM)
             Refuse("The query needs too much memory");
-        if (code == SQLITE_ERROR || code == SQLITE_AUTH || code == SQLITE_TOOBIG || code == SQLITE_MISMATCH)
+        if (code == SQLITE_TOOBIG)
+            Refuse("A value is too long for this statement");
+        if (code == SQLITE_ERROR || code == SQLITE_AUTH || code == SQLITE_MISMATCH)
             Refuse(error.what());
         throw;
     }
@@ -113,6 +125,16 @@ int CountSelects(const std::string& sql)
     return count;
 }
 
+/// The longer the statement's program, the shorter the values that it may handle: bound, stored or made.
+void LimitValues(TDatabase& database, const std::string& sql)
+{
+    std::int64_t instructions = 1;
+    for (TStatement program(database, "EXPLAIN " + sql); program.Step();)
+        ++instructions;
+    const auto length = std::min<std::int64_t>(cMaxBytesPerRow / instructions, cUnlimited);
+    sqlite3_limit(database.Handle(), SQLITE_LIMIT_LENGTH, static_cast<int>(length));
+}
+
 TStatement CompileSelect(TDatabase& database, const std::string& sql)
 {
     TStatement statement(database, sql);
@@ -121,6 +143,7 @@ TStatement CompileSelect(TDatabase& database, const std::string& sql)
         Refuse("Only a SELECT statement is allowed");
     if (TStatement(database, std::string_view(sql).substr(statement.Length())).Handle())
         Refuse("Only one statement is allowed");
+    LimitValues(database, sql);
     return statement;
 }
 

@@ -36,6 +36,8 @@ try {
 
 void Serve(const TOptions& options)
 {
+    if (options.Listen.empty()) // The resolver would take it for every address.
+        throw std::runtime_error("--listen needs an address");
     // Every idle client holds a descriptor.
     if (rlimit files{}; getrlimit(RLIMIT_NOFILE, &files) == 0) {
         files.rlim_cur = files.rlim_max;

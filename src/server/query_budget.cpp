@@ -37,9 +37,8 @@ bool TQueryBudget::TimeIsUp()
 
 bool TQueryBudget::Affords(std::int64_t bytes)
 {
-    // SQLite looks at the clock only between rows, but one row can take long when it works on large values.
-    constexpr std::int64_t cLargeValue = 64 << 10;
-    return !threadBudget || (bytes <= threadBudget->FBytesLeft && (bytes < cLargeValue || !TimeIsUp()));
+    // SQLite looks at the clock only between rows, and never while it compiles. But little is done without memory.
+    return !threadBudget || (bytes <= threadBudget->FBytesLeft && !TimeIsUp());
 }
 
 void TQueryBudget::Charge(std::int64_t bytes)

@@ -116,31 +116,32 @@ TAdmitted TRecordServer::Admit(std::string_view method, std::string_view target,
     if (posts && path == "auth")
         return Admitted(laLogin, std::bind_front(&TRecordServer::LogIn, this));
 
-    const TID user = UserOf(authorization);
+    const TLogin login = LoginOf(authorization);
+    const TID user = login.UserID;
     if (posts && path == "query")
-        return Admitted(laQuery, Query);
+        return Admitted(laQuery, login, Query);
     if (posts && path == "batch")
-        return Admitted(laWrite, [=, this](auto& store, auto body) { return Batch(store, user, FModel, body); });
+        return Admitted(laWrite, login, [=, this](auto& store, auto body) { return Batch(store, user, FModel, body); });
     if (const TServiceMethod* service = FindServiceMethod(path); posts && service) {
-        return Admitted(service->Access == acWrite ? laWrite : laRead,
+        return Admitted(service->Access == acWrite ? laWrite : laRead, login,
                         [=](auto& store, auto body) { return CallService(store, user, *service, body); });
     }
     if (const TTable* table = FModel.FindTable(path.substr(0, path.find('/')))) {
         const std::string_view rest = path.substr(table->Name.size());
         if (posts && rest == "/list")
-            return Admitted(laRead, [=](auto& store, auto body) { return List(store, *table, body); });
+            return Admitted(laRead, login, [=](auto& store, auto body) { return List(store, *table, body); });
         if (const auto change = ChangeOf(method, *table, rest))
-            return Admitted(laWrite, [=](auto& store, auto body) { return Change(store, user, *change, body); });
+            return Admitted(laWrite, login, [=](auto& store, auto body) { return Change(store, user, *change, body); });
     }
     throw TRefusal(hsNotFound, "There is no such table, service or request");
 }
 
-TID TRecordServer::UserOf(std::string_view authorization)
+TLogin TRecordServer::LoginOf(std::string_view authorization)
 {
     const auto words = Split(authorization, " ");
     if (words.size() == 2 && UpperCase(std::string(words[0])) == "BEARER") {
-        if (const auto user = FTokens.UserOf(words[1], std::chrono::steady_clock::now()))
-            return *user;
+        if (const auto login = FTokens.LoginOf(words[1], std::chrono::steady_clock::now()))
+            return *login;
     }
     throw TRefusal(hsUnauthorized, "The request has no valid token");
 }
@@ -153,13 +154,26 @@ THttpAnswer TRecordServer::LogIn(TSqliteStore& store, std::string_view body)
     if (!user)
         throw TRefusal(hsUnauthorized, "Invalid user name or password");
     const std::string token = FTokens.Issue(*user, std::chrono::steady_clock::now());
-    return {hsOK, TJsonWriter().BeginObject().Key("Token").Text(token).Key("UserID").Integer(*user).EndObject().Take()};
+    return {
+        hsOK,
+        TJsonWriter().BeginObject().Key("Token").Text(token).Key("UserID").Integer(user->UserID).EndObject().Take()};
 }
 
 TAdmitted TRecordServer::Admitted(TLane lane, TWork work)
 {
     return {lane, lane == laLogin ? cMaxLoginSize : cMaxBodySize,
             std::bind_front(&TRecordServer::Run, this, lane, std::move(work))};
+}
+
+TAdmitted TRecordServer::Admitted(TLane lane, const TLogin& login, TWork work)
+{
+    return Admitted(lane, [this, login, work = std::move(work)](TSqliteStore& store, std::string_view body) {
+        if (HasNewPassword(store.Database(), login)) {
+            FTokens.Revoke(login);
+            throw TRefusal(hsUnauthorized, "The user's password has changed");
+        }
+        return work(store, body);
+    });
 }
 
 THttpAnswer TRecordServer::Run(TLane lane, const TWork& work, std::string_view body)

@@ -29,9 +29,11 @@ public:
 private:
     using TWork = std::function<THttpAnswer(TSqliteStore&, std::string_view body)>;
 
-    TID UserOf(std::string_view authorization);
+    TLogin LoginOf(std::string_view authorization);
     THttpAnswer LogIn(TSqliteStore& store, std::string_view body);
     TAdmitted Admitted(TLane lane, TWork work);
+    /// Refuses the work once the user has a new password, which another process may set at any time.
+    TAdmitted Admitted(TLane lane, const TLogin& login, TWork work);
     THttpAnswer Run(TLane lane, const TWork& work, std::string_view body);
     std::unique_ptr<TSqliteStore> TakeStore();
     void ReturnStore(std::unique_ptr<TSqliteStore> store);

@@ -4,6 +4,8 @@
 
 #include <fmt/format.h>
 
+#include <filesystem>
+
 namespace quorrel {
 namespace {
 
@@ -39,6 +41,34 @@ std::string CreateTableSql(const TTable& table)
     return sql + ')';
 }
 
+bool HasColumns(TDatabase& database, const TTable& table)
+{
+    const auto has = [&](std::string_view column) {
+        return sqlite3_table_column_metadata(database.Handle(), "main", std::string(table.Name).c_str(),
+                                             std::string(column).c_str(), nullptr, nullptr, nullptr, nullptr,
+                                             nullptr) == SQLITE_OK;
+    };
+    return has("ID") && std::ranges::all_of(table.Columns, has, &TColumn::Name);
+}
+
+/// A file is ours when it is empty or has all our tables, which are created together. An operator may have added more.
+void RefuseForeignFile(TDatabase& database)
+{
+    if (!TStatement(database, "SELECT 1 FROM sqlite_schema").Step())
+        return;
+    for (const TTable* table : CreateQuorrelModel().Tables) {
+        if (HasColumns(database, *table))
+            continue;
+        // Closing would move what the file's owner has left in its log into the file.
+        std::error_code noLog;
+        const auto logSize =
+            std::filesystem::file_size(sqlite3_filename_wal(sqlite3_db_filename(database.Handle(), "main")), noLog);
+        sqlite3_db_config(database.Handle(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, int{!noLog && logSize > 0}, nullptr);
+        throw std::runtime_error(
+            fmt::format("It is not a Quorrel database: it has no table {} with our columns", table->Name));
+    }
+}
+
 } // namespace
 
 TDatabase OpenDatabase(const std::string& file)
@@ -55,6 +85,7 @@ TDatabase OpenDatabase(const std::string& file)
 
 void CreateSchema(TDatabase& database)
 {
+    RefuseForeignFile(database);
     if (TStatement mode(database, "PRAGMA journal_mode = WAL"); !mode.Step() || mode.Text(0) != "wal")
         throw std::runtime_error("The database must be a file that can have a write-ahead log");
 

@@ -8,7 +8,7 @@ namespace quorrel {
 /// A connection whose commits survive a power loss. A missing file is created, but stays empty.
 TDatabase OpenDatabase(const std::string& file);
 
-/// Creates the tables and indexes that are missing.
+/// Creates the tables and indexes that are missing. Another program's file is refused, and left as it is.
 void CreateSchema(TDatabase& database);
 
 /// Whether a row of Site, Node or Traffic has this ID, or ever had it.

@@ -22,26 +22,32 @@ TTokens::TTokens()
         throw std::runtime_error("The cryptography library could not be started");
 }
 
-std::string TTokens::Issue(TID userID, TTime now)
+std::string TTokens::Issue(const TLogin& login, TTime now)
 {
     unsigned char random[32];
     randombytes_buf(random, sizeof random);
     std::string token = fmt::format("{:02x}", fmt::join(random, ""));
 
     const std::lock_guard lock(FMutex);
-    MakeRoom(userID, now);
-    FLogins[Hash(token)] = {userID, now};
+    MakeRoom(login.UserID, now);
+    FLogins[Hash(token)] = {login, now};
     return token;
 }
 
-std::optional<TID> TTokens::UserOf(std::string_view token, TTime now)
+std::optional<TLogin> TTokens::LoginOf(std::string_view token, TTime now)
 {
     const std::lock_guard lock(FMutex);
     const auto login = FLogins.find(Hash(token));
     if (login == FLogins.end() || now - login->second.LastUsed > cMaxIdle)
         return std::nullopt;
     login->second.LastUsed = now;
-    return login->second.UserID;
+    return login->second.Login;
+}
+
+void TTokens::Revoke(const TLogin& login)
+{
+    const std::lock_guard lock(FMutex);
+    std::erase_if(FLogins, [&login](const auto& entry) { return entry.second.Login == login; });
 }
 
 void TTokens::MakeRoom(TID userID, TTime now)
@@ -50,7 +56,7 @@ void TTokens::MakeRoom(TID userID, TTime now)
     std::size_t count = 0;
     auto oldest = FLogins.end();
     for (auto login = FLogins.begin(); login != FLogins.end(); ++login) {
-        if (login->second.UserID == userID && (++count == 1 || login->second.LastUsed < oldest->second.LastUsed))
+        if (login->second.Login.UserID == userID && (++count == 1 || login->second.LastUsed < oldest->second.LastUsed))
             oldest = login;
     }
     if (count >= cMaxPerUser)

@@ -10,6 +10,13 @@
 
 namespace quorrel {
 
+struct TLogin {
+    TID UserID = 0;
+    std::string PasswordHash; ///< As it was stored when the user logged in.
+
+    bool operator==(const TLogin&) const = default;
+};
+
 /// Safe to use from several threads.
 class TTokens {
 public:
@@ -20,13 +27,15 @@ public:
 
     TTokens();
 
-    std::string Issue(TID userID, TTime now);
+    std::string Issue(const TLogin& login, TTime now);
     /// Counts as a use of the token.
-    std::optional<TID> UserOf(std::string_view token, TTime now);
+    std::optional<TLogin> LoginOf(std::string_view token, TTime now);
+    /// Ends every token that the user got with that password.
+    void Revoke(const TLogin& login);
 
 private:
-    struct TLogin {
-        TID UserID;
+    struct TEntry {
+        TLogin Login;
         TTime LastUsed;
     };
 
@@ -34,7 +43,7 @@ private:
 
     std::mutex FMutex;
     /// By the token's hash, so that the time of a lookup says nothing about the tokens.
-    std::map<std::string, TLogin> FLogins;
+    std::map<std::string, TEntry> FLogins;
 };
 
 } // namespace quorrel

@@ -1,5 +1,6 @@
 // Logins, passwords and rights.
 #include "server/server_fixture.h"
+#include "server/sqlite.h"
 #include "server/tokens.h"
 
 namespace quorrel::test {
@@ -107,6 +108,41 @@ TEST_F(Accounts, SetPasswordWorksWhileTheServerRuns)
     EXPECT_EQ(Stored("SELECT URole FROM Users WHERE UName = 'ann'"), "Admin");
 }
 
+TEST_F(Accounts, ANewPasswordEndsThatUsersTokens)
+{
+    const auto other = Token;
+    Server.AddUser("ann", cRoleUser);
+    LogIn("ann");
+    const auto unused = Token;
+    LogIn("ann");
+    ASSERT_EQ(SetPassword({"ann"}, "new\n"), 0);
+    ExpectRefused(401, {"POST", "Site", "{}"});
+    Server.ExecuteSql("DELETE FROM Users WHERE UName = 'ann'"); // Which must not bring them back.
+    Token = unused;
+    ExpectRefused(401, {"POST", "Site/list", "{}"});
+    Token = other;
+    EXPECT_EQ(Post("Site", "{}").Status, 201);
+}
+
+TEST_F(Accounts, AnotherProgramsFileIsLeftAlone)
+{
+    const TTempDir dir;
+    for (const char* sql : {"CREATE TABLE Invoice(ID)", "PRAGMA journal_mode = WAL; CREATE TABLE Users(ID, Name)"}) {
+        TDatabase(dir / "other.db").Execute(sql);
+        const std::string before = ReadFile(dir / "other.db");
+        const std::string program = ProgramPath("quorrel-server");
+        EXPECT_EQ(
+            RunCommand({"timeout", "20", program, "serve", "--port", "0", "--database", dir / "other.db"}).ExitCode, 1);
+        EXPECT_EQ(RunCommand({program, "set-password", "a", "--admin", "--database", dir / "other.db"}, "p").ExitCode,
+                  1);
+        EXPECT_EQ(ReadFile(dir / "other.db"), before);
+        EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.Path()), {}), 1);
+    }
+    Server.Stop();
+    Server.ExecuteSql("CREATE TABLE OperatorsOwn(ID); DROP TABLE RetiredID");
+    EXPECT_NO_THROW(Server.Start());
+}
+
 TEST_F(Accounts, ANewDatabaseHasNoAccount)
 {
     Server.Stop();
@@ -156,17 +192,17 @@ TEST(Tokens, ExpireWhenLongUnusedAndCannotPileUp)
 {
     TTokens tokens;
     const TTokens::TTime start;
-    const std::string used = tokens.Issue(1, start);
-    const std::string idle = tokens.Issue(2, start);
-    EXPECT_EQ(tokens.UserOf(used, start + TTokens::cMaxIdle), 1);
+    const std::string used = tokens.Issue({1}, start);
+    const std::string idle = tokens.Issue({2}, start);
+    EXPECT_EQ(tokens.LoginOf(used, start + TTokens::cMaxIdle), TLogin{1});
     const auto later = start + TTokens::cMaxIdle + 1s;
-    EXPECT_EQ(tokens.UserOf(idle, later), std::nullopt);
+    EXPECT_EQ(tokens.LoginOf(idle, later), std::nullopt);
 
-    const std::string first = tokens.Issue(3, later);
+    const std::string first = tokens.Issue({3}, later);
     for (std::size_t i = 0; i < TTokens::cMaxPerUser; ++i)
-        tokens.Issue(3, later + 1s);
-    EXPECT_EQ(tokens.UserOf(first, later + 1s), std::nullopt);
-    EXPECT_EQ(tokens.UserOf(used, later + 1s), 1);
+        tokens.Issue({3}, later + 1s);
+    EXPECT_EQ(tokens.LoginOf(first, later + 1s), std::nullopt);
+    EXPECT_EQ(tokens.LoginOf(used, later + 1s), TLogin{1});
 }
 
 } // namespace

@@ -80,6 +80,10 @@ TEST_F(Http, ServeNamesItsPortAndFailsPlainly)
     EXPECT_EQ(serve(Server.Database(), Server.Address().Port), 1);
     EXPECT_EQ(serve("/nowhere/records.db", 0), 1);
     EXPECT_EQ(serve(":memory:", 0), 1);
+    EXPECT_EQ(
+        RunCommand({"timeout", "20", program, "serve", "--database", Server.Database(), "--port", "0", "--listen", ""})
+            .ExitCode,
+        1);
 
     // The shell reports its own process ID, then becomes the server; the reader interrupts it.
     const TCommandResult run = RunCommand({"bash", "-c", R"(set -o pipefail

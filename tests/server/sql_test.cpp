@@ -174,6 +174,26 @@ TEST_F(Sql, NoQueryOverflowsTheStackOrSpinsInOneFunction)
     EXPECT_THAT(Send(Query("SELECT printf('%.*c', 2e9, 'x')")).Body, HasSubstr("not authorized"));
 }
 
+TEST_F(Sql, ALongStatementMayNotHandleLongValues)
+{
+    Server.ExecuteSql("INSERT INTO Site(Notes) VALUES(hex(zeroblob(1e6)))");
+    const auto cases = [](const std::string& value) {
+        std::string sql = "CASE ID";
+        for (int i = 0; i < 3000; ++i)
+            sql += " WHEN length(" + value + ") THEN 1";
+        return sql + " END";
+    };
+    const std::string bound =
+        fmt::format(R"({{"Where": "{}", "Params": ["{}"]}})", cases("?1"), std::string(2'000'000, 'x'));
+    for (const THttpRequest& request : {List("Site", cases("Notes")), Query("SELECT " + cases("Notes") + " FROM Site"),
+                                        THttpRequest{"POST", "Site/list", bound}})
+        EXPECT_THAT(Send(request).Body, HasSubstr("too long for this statement"));
+    EXPECT_EQ(Send(List("Site", cases("SiteName"))).Status, 200);
+    EXPECT_EQ(Server.Connect()->Orm().Retrieve<TOrmSite>(1).value().Notes.size(), 2'000'000);
+    ExpectRefused(400, Query("SELECT ?10001"));
+    ExpectRefused(400, Query("SELECT json_patch('{}', '{}')"));
+}
+
 TEST_F(Sql, TheIndexesServeTheHeavyStatements)
 {
     const auto plan = [this](const std::string& sql) { return Stored("EXPLAIN QUERY PLAN " + sql); };
