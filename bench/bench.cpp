@@ -31,9 +31,12 @@ void TBench::ReadDirectly(const std::string& sql)
 {
     TStatement rows(FDatabase, sql);
     const int columns = rows.ColumnCount();
+    std::vector<int> types; // Asked once: the server knows them from the table.
     while (rows.Step()) {
+        while (std::ssize(types) < columns)
+            types.push_back(sqlite3_column_type(rows.Handle(), static_cast<int>(types.size())));
         for (int column = 0; column < columns; ++column) {
-            const int type = sqlite3_column_type(rows.Handle(), column);
+            const int type = types[column];
             if (type == SQLITE_TEXT)
                 rows.Text(column);
             else if (type == SQLITE_FLOAT)
@@ -56,11 +59,16 @@ void TBench::ReadSiteDirectly(TID siteID)
 
 double Ratio(const std::function<void()>& work, const std::function<void()>& base, int rounds)
 {
+    return RatioOfTimed([&work] { return Milliseconds(work); }, base, rounds);
+}
+
+double RatioOfTimed(const std::function<double()>& timedWork, const std::function<void()>& base, int rounds)
+{
     double bestWork = std::numeric_limits<double>::infinity();
     double bestBase = bestWork;
     for (int round = 0; round < rounds; ++round) {
         bestBase = std::min(bestBase, Milliseconds(base));
-        bestWork = std::min(bestWork, Milliseconds(work));
+        bestWork = std::min(bestWork, timedWork());
     }
     fmt::print("    {:.2f} ms against {:.2f} ms\n", bestWork, bestBase);
     return bestWork / bestBase;

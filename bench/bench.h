@@ -38,6 +38,8 @@ private:
 
 /// How many times as long `work` takes as `base`. They run in turns, and the best time of each counts.
 double Ratio(const std::function<void()>& work, const std::function<void()>& base, int rounds = 9);
+/// The same for work that gives its own time, in milliseconds.
+double RatioOfTimed(const std::function<double()>& timedWork, const std::function<void()>& base, int rounds = 9);
 
 /// Fails the figure: the time of work that went wrong means nothing.
 void Require(bool condition, const std::string& what);

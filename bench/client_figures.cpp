@@ -44,6 +44,22 @@ double SiteLoad(TBench& bench)
     return Ratio(Loading(bench, TBench::cLargeSite), [&] { bench.ReadSiteDirectly(TBench::cLargeSite); });
 }
 
+/// What one of the benchmark's own programs prints for the large site.
+std::string OutputOf(const std::string& program, TBench& bench)
+{
+    const test::TCommandResult result =
+        test::RunCommand({test::ProgramPath(program), std::to_string(bench.Server().Address().Port),
+                          std::to_string(TBench::cLargeSite)});
+    Require(result.ExitCode == 0, program + " succeeds");
+    return result.Output;
+}
+
+double FirstSiteLoad(TBench& bench)
+{
+    return RatioOfTimed([&] { return std::stod(OutputOf("quorrel-bench-first-load", bench)) / 1000; },
+                        [&] { bench.ReadSiteDirectly(TBench::cLargeSite); });
+}
+
 double SiteLoadGrowth(TBench& bench)
 {
     return Ratio(Loading(bench, TBench::cLargeSite), Loading(bench, TBench::cSmallSite));
@@ -124,13 +140,11 @@ double PatchDialog(TBench& bench)
 /// The client's peak memory in megabytes, after each of ten refreshes. It is measured in a process of its own.
 std::vector<double> PeakMemory(TBench& bench)
 {
-    const test::TCommandResult result =
-        test::RunCommand({test::ProgramPath("quorrel-bench-memory"), std::to_string(bench.Server().Address().Port),
-                          std::to_string(TBench::cLargeSite)});
+    const std::string output = OutputOf("quorrel-bench-memory", bench);
     std::vector<double> peaks;
-    for (const std::string_view kilobytes : Split(result.Output, "\n"))
+    for (const std::string_view kilobytes : Split(output, "\n"))
         peaks.push_back(static_cast<double>(ParseInteger(kilobytes).value()) * 1024 / 1e6);
-    Require(result.ExitCode == 0 && peaks.size() == 10, "the client refreshes ten times");
+    Require(peaks.size() == 10, "the client refreshes ten times");
     fmt::print("    {:.0f} MB\n", fmt::join(peaks, " "));
     return peaks;
 }
@@ -142,6 +156,7 @@ double MemoryGrowth(TBench& bench)
 }
 
 const TFigure cSiteLoad("site-load", 3, SiteLoad);
+const TFigure cFirstSiteLoad("site-load-first", 3, FirstSiteLoad);
 const TFigure cSiteLoadGrowth("site-load-tenfold", 12, SiteLoadGrowth);
 const TFigure cRefreshAll("refresh-all", 4, RefreshAll);
 const TFigure cCableChoice("cable-choice-tenfold", 2, CableChoice);
