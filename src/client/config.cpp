@@ -1,10 +1,10 @@
 #include "client/config.h"
 
+#include "files/files.h"
+
 #include <boost/json/basic_parser_impl.hpp>
 #include <boost/json/serialize.hpp>
 #include <fmt/format.h>
-
-#include <unistd.h>
 
 #include <fstream>
 #include <utility>
@@ -204,18 +204,9 @@ void TConfig::LoadConfig(const std::filesystem::path& file)
     Parse(text);
 }
 
-bool TConfig::SaveConfig(const std::filesystem::path& file) const
+void TConfig::SaveConfig(const std::filesystem::path& file) const
 {
-    const std::string text = ToJson();
-    std::string draft = file.string() + ".XXXXXX";
-    const int descriptor = mkstemp(draft.data());
-    if (descriptor < 0)
-        return false;
-    const bool written = write(descriptor, text.data(), text.size()) == std::ssize(text) && fsync(descriptor) == 0;
-    const bool saved = close(descriptor) == 0 && written && rename(draft.c_str(), file.c_str()) == 0;
-    if (!saved)
-        unlink(draft.c_str());
-    return saved;
+    ReplaceFile(file, ToJson());
 }
 
 const TTree* TConfig::GetTree(std::string_view name) const

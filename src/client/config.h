@@ -38,8 +38,8 @@ struct TConfig {
 
     /// A file that is missing or unreadable changes nothing.
     void LoadConfig(const std::filesystem::path& file);
-    /// Replaces the file whole or not at all.
-    bool SaveConfig(const std::filesystem::path& file) const;
+    /// Replaces the file whole, or throws std::runtime_error with a text for the user.
+    void SaveConfig(const std::filesystem::path& file) const;
 
     const TTree* GetTree(std::string_view name) const;
     /// Replaces the layout of that name where it stands, or else appends it. Returns its index.

@@ -15,8 +15,8 @@ void RunClient(IPrompts& prompts, const TServerAddress& server, const std::files
         return;
 
     TSession session(prompts, config, *client);
-    TVestrum(session).Run(); // Its lists store their layouts as they go.
-    config.SaveConfig(configFile);
+    TVestrum(session).Run();                               // Its lists store their layouts as they go.
+    prompts.Guard([&] { config.SaveConfig(configFile); }); // The records are safe, so the run has not failed.
 }
 
 } // namespace quorrel

@@ -4,9 +4,13 @@
 
 #include <QApplication>
 
+#include <csignal>
+
 int main(int argc, char* argv[])
 {
     using namespace quorrel;
+
+    std::signal(SIGXFSZ, SIG_IGN); // A limit on file sizes is a full disk like any other.
 
     const QApplication application(argc, argv);
     QApplication::setApplicationName("Quorrel");

@@ -18,7 +18,7 @@ TEST(Config, IsWrittenInKeyOrderAndReadBack)
     const TConfig config{"jö \"x\"", "", "99", {{"vstA", {{0, 1, 50, false}}}, {"vstB", {}}}};
     const TTempDir dir;
     WriteFile(dir / cConfigFile, "the old one");
-    ASSERT_TRUE(config.SaveConfig(dir / cConfigFile));
+    config.SaveConfig(dir / cConfigFile);
     EXPECT_EQ(ReadFile(dir / cConfigFile), R"({
   "LastUser": "jö \"x\"",
   "Server": "",
@@ -72,7 +72,7 @@ TEST(Config, AFileThatCannotBeUsedChangesNothing)
     config.LoadConfig(dir / cConfigFile);
     config.LoadConfig(dir / "missing");
     EXPECT_EQ(config.LastUser, "jo");
-    EXPECT_FALSE(config.SaveConfig(dir / cConfigFile));
+    EXPECT_THROW(config.SaveConfig(dir / cConfigFile), std::runtime_error);
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.Path()), {}), 1) << "no draft is left behind";
 }
 

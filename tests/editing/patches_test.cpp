@@ -1,5 +1,6 @@
 #include "editing/edit_refused.h"
 #include "editing/patch_list.h"
+#include "editing/patch_pairing.h"
 #include "editing/patch_plans.h"
 #include "editing/port_edits.h"
 #include "editing/site_check.h"
@@ -133,6 +134,17 @@ TEST(Patches, EachOperationGivesTheSoundResult)
         frame.Apply(frame.Plan(operation));
         EXPECT_EQ(frame.State(), after) << operation << " on " << before;
     }
+}
+
+TEST(Patches, ASinglePortKeepsOnlyTheTargetThatItGets)
+{
+    const TFrame frame("");
+    const TPatchChoice picked{frame['a'], nullptr, frame['c'], frame['d']};
+    const auto targets = [](const TPatchChoice& choice) { return std::array{choice.ToA, choice.ToB}; };
+    EXPECT_THAT(targets(PreviewForAdd(picked, false)), ElementsAre(frame['c'], nullptr));
+    EXPECT_THAT(targets(PreviewForAdd(picked, true)), ElementsAre(nullptr, frame['c']));
+    EXPECT_THAT(targets(PairedForAdd(picked, true)), ElementsAre(frame['c'], nullptr));
+    EXPECT_THAT(targets(PairedForMove(picked, true, 2)), ElementsAre(frame['d'], nullptr));
 }
 
 TEST(Patches, APortWithoutANodeIsNoTarget)

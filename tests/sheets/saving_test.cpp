@@ -3,9 +3,7 @@
 #include "support/files.h"
 
 #include <gmock/gmock.h>
-#include <sys/resource.h>
 
-#include <csignal>
 #include <functional>
 
 namespace quorrel::test {
@@ -69,19 +67,24 @@ TEST_F(Saving, SuggestsAFormatThatHoldsTheSheet)
 
 TEST_F(Saving, AFullDiskIsReportedAndKeepsTheEarlierFile)
 {
-    const TWorkbook workbook = WithCell(0, 0, std::string(200, 'x'));
-    rlimit usual{};
-    getrlimit(RLIMIT_FSIZE, &usual);
-    const auto usualHandler = std::signal(SIGXFSZ, SIG_IGN);
+    // The sheet's XML is many times the size of the xlsx file that it is packed into.
+    TWorkbook workbook;
+    TWorksheet& sheet = workbook.AddWorksheet("A-Route");
+    for (int row = 0; row < 1000; ++row)
+        sheet.SetCellText(row, 0, "x");
 
-    for (int format = 0; format < std::ssize(FileFormats()); ++format) {
-        const rlimit tiny{100, usual.rlim_max};
-        setrlimit(RLIMIT_FSIZE, &tiny);
-        EXPECT_THROW(SaveToSpreadsheetFile(workbook, Path, static_cast<TFileFormat>(format)), std::runtime_error);
-        setrlimit(RLIMIT_FSIZE, &usual);
-        ExpectUntouched();
+    for (int index = 0; index < std::ssize(FileFormats()); ++index) {
+        const auto format = static_cast<TFileFormat>(index);
+        SCOPED_TRACE(FileFormats()[format].Caption);
+        const auto save = [&] { SaveToSpreadsheetFile(workbook, Path, format); };
+        save();
+        const std::size_t size = fs::file_size(Path);
+        WriteFile(Path, "earlier");
+        for (const std::size_t room : {std::size_t{0}, size / 2, format == sfOOXML ? 2 * size : size - 20}) {
+            EXPECT_THAT(FailureWithRoomFor(room, save), HasSubstr("File too large")) << room;
+            ExpectUntouched();
+        }
     }
-    std::signal(SIGXFSZ, usualHandler);
 }
 
 TEST_F(Saving, NamesAPlaceThatCannotBeWritten)

@@ -1,7 +1,9 @@
 #include "support/files.h"
 
+#include <sys/resource.h>
 #include <sys/wait.h>
 
+#include <csignal>
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
@@ -65,6 +67,24 @@ void WriteFile(const fs::path& path, const std::string& content)
 {
     if (!(std::ofstream(path, std::ios::binary) << content << std::flush))
         throw std::runtime_error("Cannot write " + path.string());
+}
+
+std::string FailureWithRoomFor(std::size_t bytes, const std::function<void()>& write)
+{
+    rlimit usual{};
+    getrlimit(RLIMIT_FSIZE, &usual);
+    const rlimit small{bytes, usual.rlim_max};
+    const auto usualHandler = std::signal(SIGXFSZ, SIG_IGN);
+    setrlimit(RLIMIT_FSIZE, &small);
+    std::string failure;
+    try {
+        write();
+    } catch (const std::exception& error) {
+        failure = error.what();
+    }
+    setrlimit(RLIMIT_FSIZE, &usual);
+    std::signal(SIGXFSZ, usualHandler);
+    return failure;
 }
 
 TCommandResult RunCommand(const std::vector<std::string>& arguments, const std::string& input)

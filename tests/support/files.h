@@ -2,6 +2,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -31,6 +32,9 @@ std::filesystem::path ArtifactPath(const std::string& name);
 
 std::string ReadFile(const std::filesystem::path& path);
 void WriteFile(const std::filesystem::path& path, const std::string& content);
+
+/// What `write` throws while no file can grow beyond `bytes`; empty if it throws nothing.
+std::string FailureWithRoomFor(std::size_t bytes, const std::function<void()>& write);
 
 struct TCommandResult {
     int ExitCode = 0;

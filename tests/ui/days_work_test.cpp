@@ -184,6 +184,13 @@ protected:
     TVestrum* Main = nullptr;
 };
 
+TEST_F(DaysWork, SettingsThatCannotBeSavedAreReported)
+{
+    std::filesystem::create_directory(Dir / cConfigFile);
+    RunAndExit("", [] {});
+    EXPECT_THAT(Prompts.Said(), ElementsAre(HasSubstr("Config.json\": Is a directory")));
+}
+
 TEST_F(DaysWork, FromAnEmptyDatabaseToPrintedLabels)
 {
     RunAndExit("", [this] {

@@ -124,7 +124,7 @@ TEST_F(WorkbookPage, ExportsTheSheetThatIsShowingInTheChosenFormat)
         EXPECT_EQ(filters.join('|').toStdString(),
                   "Excel XML spreadsheet (*.xlsx)|Excel 97-2003 spreadsheets (*.xls)|Excel 5 spreadsheet (*.xls)|"
                   "Excel 2.1 spreadsheets (*.xls)|LibreOffice/OpenOffice spreadsheet (*.ods)|"
-                  "Comma-delimited files (*.csv)|WikiTable (WikiMedia-Format, *.wikitable_wikimedia)");
+                  "Comma-delimited files (*.csv)|WikiTable, WikiMedia-Format (*.wikitable_wikimedia)");
         EXPECT_EQ(initial.FilterIndex, 0);
         return std::nullopt;
     };

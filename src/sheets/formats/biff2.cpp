@@ -1,7 +1,7 @@
 // Excel 2.1: one sheet, four fonts, and neither colours, merged cells, wrapping nor vertical alignment.
+#include "files/files.h"
 #include "sheets/formats/biff.h"
 #include "sheets/formats/catalog.h"
-#include "sheets/formats/files.h"
 #include "sheets/formats/limits.h"
 #include "sheets/formats/writers.h"
 #include "sheets/unicode.h"

@@ -1,7 +1,7 @@
 // Excel 97-2003 (BIFF8) and Excel 5 (BIFF5), which differ mainly in how they store text.
+#include "files/files.h"
 #include "sheets/formats/biff_globals.h"
 #include "sheets/formats/containers.h"
-#include "sheets/formats/files.h"
 #include "sheets/formats/limits.h"
 #include "sheets/formats/writers.h"
 #include "sheets/unicode.h"

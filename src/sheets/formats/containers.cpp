@@ -9,9 +9,10 @@ namespace quorrel {
 namespace {
 
 struct TUnref {
-    void operator()(GsfOutput* output) const { g_object_unref(output); }
+    void operator()(void* object) const { g_object_unref(object); }
 };
 using TOutput = std::unique_ptr<GsfOutput, TUnref>;
+using TInput = std::unique_ptr<GsfInput, TUnref>;
 
 void Require(bool succeeded)
 {
@@ -59,6 +60,24 @@ void AddToZip(const TOutput& folder, const std::string& path, const TZipEntry& e
                   entry.Pieces);
 }
 
+bool AllMembers(const TInput& input, const std::function<bool(std::string_view)>& holds)
+{
+    if (!input)
+        return false;
+    GsfInfile* folder = GSF_INFILE(input.get());
+    const int children = gsf_infile_num_children(folder);
+    if (children < 0) {
+        const auto size = static_cast<std::size_t>(gsf_input_size(input.get()));
+        const guint8* bytes = gsf_input_read(input.get(), size, nullptr);
+        return (bytes || size == 0) && holds({reinterpret_cast<const char*>(bytes), size});
+    }
+    for (int index = 0; index < children; ++index) {
+        if (!AllMembers(TInput(gsf_infile_child_by_index(folder, index)), holds))
+            return false;
+    }
+    return true;
+}
+
 } // namespace
 
 std::string CompoundDocument(const char* streamName, std::string_view content)
@@ -78,6 +97,12 @@ std::string ZipArchive(const std::vector<TZipEntry>& entries)
         AddToZip(archive, entry.Path, entry);
     Close(archive);
     return BytesOf(memory);
+}
+
+bool AllZipMembers(const std::filesystem::path& file, const std::function<bool(std::string_view)>& holds)
+{
+    const TInput source(gsf_input_stdio_new(file.c_str(), nullptr));
+    return source && AllMembers(TInput(GSF_INPUT(gsf_infile_zip_new(source.get(), nullptr))), holds);
 }
 
 } // namespace quorrel

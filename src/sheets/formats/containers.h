@@ -1,6 +1,8 @@
-// The two kinds of file that hold other files, built in memory through libgsf.
+// The two kinds of file that hold other files, through libgsf. They are built in memory.
 #pragma once
 
+#include <filesystem>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -16,5 +18,8 @@ struct TZipEntry {
     bool Compressed = true;
 };
 std::string ZipArchive(const std::vector<TZipEntry>& entries);
+
+/// Whether the file is a zip archive that can be read, and `holds` is true of the content of each of its members.
+bool AllZipMembers(const std::filesystem::path& file, const std::function<bool(std::string_view)>& holds);
 
 } // namespace quorrel

@@ -1,5 +1,5 @@
 // Comma-separated values after RFC 4180, in UTF-8.
-#include "sheets/formats/files.h"
+#include "files/files.h"
 #include "sheets/formats/writers.h"
 
 namespace quorrel {

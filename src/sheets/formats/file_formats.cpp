@@ -1,11 +1,10 @@
 #include "sheets/formats/file_formats.h"
 
-#include "sheets/formats/files.h"
+#include "files/files.h"
 #include "sheets/formats/writers.h"
 
-#include <fmt/format.h>
-
 #include <array>
+#include <stdexcept>
 
 namespace quorrel {
 namespace {
@@ -17,7 +16,7 @@ constexpr auto cFileFormats = std::to_array<TFileFormatInfo>({
     {"Excel 2.1 spreadsheets (*.xls)", "*.xls", WriteBiff2},
     {"LibreOffice/OpenOffice spreadsheet (*.ods)", "*.ods", WriteOds},
     {"Comma-delimited files (*.csv)", "*.csv", WriteCsv},
-    {"WikiTable (WikiMedia-Format, *.wikitable_wikimedia)", "*.wikitable_wikimedia", WriteWikiTables},
+    {"WikiTable, WikiMedia-Format (*.wikitable_wikimedia)", "*.wikitable_wikimedia", WriteWikiTables},
 });
 
 } // namespace
@@ -31,13 +30,7 @@ void SaveToSpreadsheetFile(const TWorkbook& workbook, const std::filesystem::pat
 {
     if (workbook.Sheets().empty())
         throw std::runtime_error("The workbook has no sheets to save.");
-    try {
-        TReplacementFile file(path);
-        cFileFormats.at(format).Write(workbook, file.Path());
-        file.Commit();
-    } catch (const std::system_error& error) {
-        throw std::runtime_error(fmt::format("Cannot save \"{}\": {}.", path.string(), error.code().message()));
-    }
+    ReplaceFile(path, [&](const std::filesystem::path& draft) { cFileFormats.at(format).Write(workbook, draft); });
 }
 
 } // namespace quorrel

@@ -11,7 +11,7 @@ namespace quorrel {
 enum TFileFormat { sfOOXML, sfExcel8, sfExcel5, sfExcel2, sfOpenDocument, sfCSV, sfWikiTable_WikiMedia };
 
 struct TFileFormatInfo {
-    std::string_view Caption;
+    std::string_view Caption; ///< Ends with the pattern alone in brackets, where the save dialog looks for it.
     std::string_view Pattern;
     void (*Write)(const TWorkbook& workbook, const std::filesystem::path& path);
 };

@@ -1,7 +1,7 @@
 // OpenDocument spreadsheet, version 1.2.
+#include "files/files.h"
 #include "sheets/formats/catalog.h"
 #include "sheets/formats/containers.h"
-#include "sheets/formats/files.h"
 #include "sheets/formats/limits.h"
 #include "sheets/formats/writers.h"
 #include "sheets/unicode.h"

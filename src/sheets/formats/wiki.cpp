@@ -1,6 +1,6 @@
 // MediaWiki markup: a heading and a table for each sheet.
+#include "files/files.h"
 #include "sheets/formats/catalog.h"
-#include "sheets/formats/files.h"
 #include "sheets/formats/writers.h"
 #include "sheets/unicode.h"
 

@@ -1,5 +1,7 @@
 // Office Open XML, through libxlsxwriter.
+#include "files/files.h"
 #include "sheets/formats/catalog.h"
+#include "sheets/formats/containers.h"
 #include "sheets/formats/limits.h"
 #include "sheets/formats/writers.h"
 #include "sheets/unicode.h"
@@ -80,10 +82,48 @@ void WriteSizes(lxw_worksheet* target, const TWorksheet& sheet)
         Check(worksheet_set_column_pixels(target, widths.Count(), LXW_COL_MAX - 1, Pixels(widths.Default), nullptr));
 }
 
+/// The library stages each part in a temporary file. Beside the workbook, those need room on no second disk.
+lxw_workbook* NewWorkbook(const std::filesystem::path& path)
+{
+    std::string folder = path.parent_path();
+    lxw_workbook_options options{.tmpdir = folder.data()};
+    return Allocated(workbook_new_opt(path.c_str(), &options));
+}
+
+/// Whether the XML goes on to the end tag of its root, which is the first element after the declaration.
+bool IsWhole(std::string_view xml)
+{
+    const std::size_t root = xml.find('<', 1);
+    if (root == std::string_view::npos)
+        return false;
+    const std::string_view name = xml.substr(root + 1, xml.find_first_of(" >", root) - root - 1);
+    const std::string_view lastTag = xml.substr(xml.rfind('<'));
+    const bool isEmptyRoot = xml.rfind('<') == root && lastTag.find("/>") != std::string_view::npos;
+    return isEmptyRoot || lastTag.starts_with(fmt::format("</{}>", name));
+}
+
+/// The library overlooks a failed write to a staged part, packs what there is of it, and does not keep errno.
+void CheckWritten(const std::filesystem::path& path, lxw_error error)
+{
+    std::size_t lastSize = 0;
+    const auto isWhole = [&](std::string_view xml) {
+        lastSize = xml.size();
+        return IsWhole(xml);
+    };
+    if (error == LXW_NO_ERROR && AllZipMembers(path, isWhole))
+        return;
+
+    // Asking the disk for more than it took of that part brings out its reason.
+    TOutputFile spoilt(path, "ab");
+    spoilt.Write(std::string(lastSize + (1 << 20), ' '));
+    spoilt.Close();
+    Check(error);
+    throw std::system_error(std::make_error_code(std::errc::io_error));
+}
+
 class TXlsxWriter {
 public:
-    explicit TXlsxWriter(const std::filesystem::path& path)
-        : FBook(Allocated(workbook_new(path.c_str())), lxw_workbook_free)
+    explicit TXlsxWriter(const std::filesystem::path& path) : FBook(NewWorkbook(path), lxw_workbook_free)
     {
         Describe(STAILQ_FIRST(FBook->formats), TCellFormat()); // That of cells which have none.
     }
@@ -104,7 +144,7 @@ public:
         }
     }
 
-    void Close() { Check(workbook_close(FBook.release())); }
+    lxw_error Close() { return workbook_close(FBook.release()); }
 
 private:
     lxw_error WriteCell(lxw_worksheet* target, const TWorksheet& sheet, int row, int col)
@@ -162,7 +202,7 @@ void WriteXlsx(const TWorkbook& workbook, const std::filesystem::path& path)
         RequireFit(workbook.Sheet(index), cXlsxLimits);
         writer.AddSheet(workbook.Sheet(index), names[index], index == workbook.ActiveSheet);
     }
-    writer.Close();
+    CheckWritten(path, writer.Close());
 }
 
 } // namespace quorrel

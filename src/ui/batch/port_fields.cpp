@@ -1,5 +1,6 @@
 #include "ui/batch/port_fields.h"
 
+#include "editing/port_values.h"
 #include "model/text.h"
 #include "ui/traffic/traffic_combo.h"
 
@@ -9,30 +10,31 @@
 namespace quorrel {
 namespace {
 
+using TValueCheck = std::function<std::string(const TOrmPort& values)>;
+
 /// A box for a text column, which upper-cases what is typed.
 TPortField TextField(const QString& label, const QString& name, const TOrmPort& port, std::string TOrmPort::*column,
-                     bool trim, const QString& refusalIfEmpty = {})
+                     bool trim, const TValueCheck& check = {})
 {
     QLineEdit* edit = NewEdit(name, ecUppercase);
     edit->setText(ToQString(port.*column));
     return {label, edit, [=](TOrmPort& values) {
                 values.*column = trim ? Trim(TextOf(edit)) : TextOf(edit);
-                return (values.*column).empty() ? refusalIfEmpty : QString();
+                return check ? ToQString(check(values)) : QString();
             }};
 }
 
 TPortField NumberField(const QString& label, const QString& name, const TOrmPort& port, std::int64_t TOrmPort::*column,
-                       int least, const QString& calledInRefusal)
+                       const TValueCheck& check, std::optional<int> afterRefusal = {})
 {
     QSpinBox* spin = NewSpin(name);
     SetValue(spin, port.*column);
     return {label, spin, [=](TOrmPort& values) {
                 values.*column = spin->value();
-                if (spin->value() >= least)
-                    return QString();
-                if (least == cNoSubShelf)
-                    spin->setValue(least);
-                return QString("%1 cannot be less than %2").arg(calledInRefusal).arg(least);
+                const std::string refusal = check(values);
+                if (!refusal.empty() && afterRefusal)
+                    spin->setValue(*afterRefusal);
+                return ToQString(refusal);
             }};
 }
 
@@ -43,7 +45,7 @@ TPortField ChoiceField(const QString& label, const TOrmPort& port, TEnum TOrmPor
     combo->SetText(EnumToStr(table, port.*column));
     return {label, combo, [=](TOrmPort& values) {
                 values.*column = StrToEnum<TEnum>(table, combo->Text());
-                return combo->currentIndex() < 0 ? label + " must have a value" : QString();
+                return ToQString(ChoiceRefusal(combo->Text(), table, label.toStdString()));
             }};
 }
 
@@ -51,7 +53,7 @@ TPortField ChoiceField(const QString& label, const TOrmPort& port, TEnum TOrmPor
 
 TPortField RackField(const TOrmPort& port)
 {
-    return TextField("Rack", "edt_Rack", port, &TOrmPort::Rack, false, "Rack must have a value");
+    return TextField("Rack", "edt_Rack", port, &TOrmPort::Rack, false, RackRefusal);
 }
 
 TPortField RemoteStacField(const TOrmPort& port)
@@ -66,18 +68,19 @@ TPortField CustomPortField(const TOrmPort& port)
 
 TPortField SBField(const TOrmPort& port)
 {
-    return NumberField(ToQString(port.CaptionSB()), "se_SB", port, &TOrmPort::SB, 0, "SB");
+    return NumberField(ToQString(port.CaptionSB()), "se_SB", port, &TOrmPort::SB, SBRefusal);
 }
 
 TPortField CDFVRField(const TOrmPort& port)
 {
-    const QString caption = ToQString(port.CaptionCDFVR());
-    return NumberField(caption, "se_CDFVR", port, &TOrmPort::CDFVR, 0, caption);
+    const std::string caption(port.CaptionCDFVR());
+    return NumberField(ToQString(caption), "se_CDFVR", port, &TOrmPort::CDFVR,
+                       [caption](const TOrmPort& values) { return CDFVRRefusal(values, caption); });
 }
 
 TPortField SubShelfField(const TOrmPort& port)
 {
-    return NumberField("Sub-Shelf", "se_SubShelf", port, &TOrmPort::SubShelf, cNoSubShelf, "Shelf");
+    return NumberField("Sub-Shelf", "se_SubShelf", port, &TOrmPort::SubShelf, SubShelfRefusal, cNoSubShelf);
 }
 
 TPortField TerminationField(const TOrmPort& port)
@@ -120,7 +123,7 @@ TPortField TrafficField(const TOrmPort& port, const TLinkedSite& site)
     combo->Choose(port.TrafficID);
     return {"Traffic", combo, [combo](TOrmPort& values) {
                 values.TrafficID = combo->ChosenID();
-                return QString(values.TrafficID == 0 ? "Please select a traffic from the list" : "");
+                return ToQString(TrafficRefusal(values));
             }};
 }
 

@@ -1,14 +1,15 @@
 #include "ui/labels/label_output.h"
 
+#include "files/files.h"
 #include "ui/labels/label_painter.h"
 
 #include <QBuffer>
+#include <QFile>
 #include <QLibrary>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QPrintEngine>
 #include <QPrinter>
-#include <QSaveFile>
 
 #include <algorithm>
 #include <stdexcept>
@@ -76,11 +77,22 @@ QString TakeCupsOption(QPrinter& printer, const QString& name)
     return {};
 }
 
+/// "odd" or "even" by the labels' own numbers; anything else means both.
+QString TakePageSet(QPrinter& printer)
+{
+    QString pageSet = TakeCupsOption(printer, "page-set");
+    // The dialog expects CUPS to count from the start of the range, and so swaps the two if that is an even page.
+    const bool swapped = printer.printRange() == QPrinter::PageRange && printer.fromPage() % 2 == 0;
+    if (swapped && (pageSet == "odd" || pageSet == "even"))
+        return pageSet == "odd" ? "even" : "odd";
+    return pageSet;
+}
+
 /// The dialog's choice of pages is applied here, because CUPS would apply it to each job anew.
 std::vector<TLabelPage> TakeChosenPages(QPrinter& printer, TLabelPages pages)
 {
     TakeCupsOption(printer, "page-ranges");
-    const QString pageSet = TakeCupsOption(printer, "page-set");
+    const QString pageSet = TakePageSet(printer);
     const QPageRanges ranges = printer.pageRanges();
     std::vector<TLabelPage> chosen;
     for (int number = 1; number <= std::ssize(pages); ++number)
@@ -89,6 +101,18 @@ std::vector<TLabelPage> TakeChosenPages(QPrinter& printer, TLabelPages pages)
     if (printer.pageOrder() == QPrinter::LastPageFirst)
         std::ranges::reverse(chosen);
     return chosen;
+}
+
+/// So are its copies: CUPS would collate each job by itself, and a file would get none.
+std::vector<TLabelPage> TakeCopies(QPrinter& printer, TLabelPages pages)
+{
+    const std::size_t copies = std::max(1, printer.copyCount());
+    printer.setCopyCount(1);
+    const bool collated = printer.collateCopies();
+    std::vector<TLabelPage> copied;
+    for (std::size_t i = 0; i < copies * pages.size(); ++i)
+        copied.push_back(pages[collated ? i % pages.size() : i / copies]);
+    return copied;
 }
 
 /// Why CUPS turned down the job just sent; empty if it did not. Qt drops that answer, so its CUPS library is asked.
@@ -105,7 +129,7 @@ QString CupsRefusal()
 
 void PrintLabels(QPrinter& printer, TLabelPages pages)
 {
-    const std::vector<TLabelPage> chosen = TakeChosenPages(printer, pages);
+    const std::vector<TLabelPage> chosen = TakeCopies(printer, TakeChosenPages(printer, pages));
     if (chosen.empty())
         Fail("There are no labels on the chosen pages.");
     if (!printer.outputFileName().isEmpty())
@@ -126,9 +150,7 @@ void PrintLabels(QPrinter& printer, TLabelPages pages)
 void WriteLabelsPdf(const QString& fileName, TLabelPages pages)
 {
     const QByteArray pdf = LabelsAsPdf(pages);
-    QSaveFile file(fileName);
-    if (!file.open(QIODevice::WriteOnly) || file.write(pdf) != pdf.size() || !file.commit())
-        Fail(QString("The labels could not be written to %1: %2").arg(fileName, file.errorString()));
+    ReplaceFile(QFile::encodeName(fileName).toStdString(), std::string_view(pdf.data(), pdf.size()));
 }
 
 void PrintTapeJob(QPrinter& printer, TLabelPages pages)

@@ -1,5 +1,6 @@
 #include "ui/patch/patch_add_dialog.h"
 
+#include "editing/patch_pairing.h"
 #include "ui/traffic/traffic_dialog.h"
 
 namespace quorrel {
@@ -69,12 +70,7 @@ TPatchChoice TPatch_Add::FindPatchRecPorts() const
 
 void TPatch_Add::UpdatePatchLabels()
 {
-    TPatchChoice shown = FindPatchRecPorts();
-    if (cb_SwapPair->isChecked()) {
-        std::swap(shown.ToA, shown.ToB);
-        if (FFromBID == 0)
-            shown.ToA = nullptr; // A single port always gets the first target: never show another beside it.
-    }
+    const TPatchChoice shown = PreviewForAdd(FindPatchRecPorts(), cb_SwapPair->isChecked());
     lbl_FromPortA->setText(SourceText(shown.FromA));
     lbl_FromPortB->setText(SourceText(shown.FromB));
     lbl_ToPortA->setText(TargetText(shown.ToA));
@@ -96,9 +92,7 @@ void TPatch_Add::AddTraffic()
 
 bool TPatch_Add::DoUpdate()
 {
-    TPatchChoice choice = FindPatchRecPorts();
-    if (cb_SwapPair->isChecked() && choice.FromB && choice.ToB)
-        std::swap(choice.ToA, choice.ToB);
+    const TPatchChoice choice = PairedForAdd(FindPatchRecPorts(), cb_SwapPair->isChecked());
     const TID trafficID = FSession.Site().FindTraffic(FTrafficID) ? FTrafficID : 0;
     const TBatch batch = PlanPatchAdd(choice, trafficID, FSession.UserName());
     return Check(FFromBID == 0 || choice.FromB, cPatchBError) && // A reload may have lost the second port.

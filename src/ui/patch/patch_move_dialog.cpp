@@ -1,5 +1,7 @@
 #include "ui/patch/patch_move_dialog.h"
 
+#include "editing/patch_pairing.h"
+
 namespace quorrel {
 namespace {
 
@@ -37,10 +39,8 @@ TPatch_Move::TPatch_Move(TSession& session, const TPortArray& ports)
 void TPatch_Move::SelectPatches()
 {
     const TTargetTree::TTargets targets = FTargets->Targets();
-    FPatchRec.ToA = targets.First;
-    FPatchRec.ToB = targets.Second;
-    if (targets.SelectedRows == 2 && cb_Swap->isChecked())
-        std::swap(FPatchRec.ToA, FPatchRec.ToB);
+    const TPatchChoice picked{FPatchRec.FromA, FPatchRec.FromB, targets.First, targets.Second};
+    FPatchRec = PairedForMove(picked, cb_Swap->isChecked(), targets.SelectedRows);
     if (targets.IsChoice()) {
         lbl_ToPortA->setText(TargetText(FPatchRec.ToA));
         lbl_ToPortB->setText(TargetText(FPatchRec.ToB));

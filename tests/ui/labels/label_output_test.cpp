@@ -115,8 +115,25 @@ TEST_F(LabelOutput, OnlyTheChosenPagesArePrinted)
     PrintLabels(FPrinter, FReport.Pages());
     EXPECT_THAT(PdfTexts(FFile), ElementsAre("D4", "D3", "D1"));
 
+    for (const bool collated : {true, false}) {
+        FPrinter.setFromTo(2, 3);
+        FPrinter.setCopyCount(2);
+        FPrinter.setCollateCopies(collated);
+        PrintLabels(FPrinter, FReport.Pages());
+        EXPECT_THAT(PdfTexts(FFile),
+                    collated ? ElementsAre("D3", "D2", "D3", "D2") : ElementsAre("D3", "D3", "D2", "D2"));
+    }
+
     FPrinter.setFromTo(5, 6);
     EXPECT_THAT([&] { PrintLabels(FPrinter, FReport.Pages()); }, ThrowsMessage<std::exception>(HasSubstr("no labels")));
+}
+
+TEST_F(LabelOutput, AFullDiskIsReportedAndKeepsTheEarlierFile)
+{
+    AddSingleLabelAutoWidth(FReport, "D1", 16);
+    WriteFile(FFile, "earlier");
+    EXPECT_THAT(FailureWithRoomFor(100, [&] { PrintLabels(FPrinter, FReport.Pages()); }), HasSubstr("File too large"));
+    EXPECT_EQ(ReadFile(FFile), "earlier");
 }
 
 TEST_F(LabelOutput, AJobThatCannotBeStartedIsReported)

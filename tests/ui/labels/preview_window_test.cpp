@@ -82,7 +82,7 @@ TEST_F(LabelPreview, StaysOpenWhenPrintingIsCancelledOrFails)
             Trigger(preview, "act_Print");
         }
     }));
-    EXPECT_THAT(FPrompts.Said(), ElementsAre(HasSubstr("could not be written")));
+    EXPECT_THAT(FPrompts.Said(), ElementsAre(HasSubstr("No such file or directory")));
 }
 
 } // namespace
