@@ -10,7 +10,7 @@ void TSortObj::StepDirection()
 int TSortObj::CompareData(const TValue& a, const TValue& b) const
 {
     const auto order = a <=> b;
-    const int ascending = (order > 0) - (order < 0);
+    const int ascending = std::is_gt(order) - std::is_lt(order);
     return SortDir == msdAscending ? ascending : SortDir == msdDescending ? -ascending : 0;
 }
 
