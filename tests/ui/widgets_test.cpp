@@ -142,6 +142,16 @@ TEST_F(RecordList, ShowsMarkupAsTypedAndStaysReadableInTheDark)
     for (int i = 0; i < cell.width() * cell.height(); ++i)
         darkest = std::min(darkest, qGray(cell.pixel(i % cell.width(), i / cell.width())));
     EXPECT_LT(darkest, 100) << "dark text on the light green";
+
+    Records->Clear();
+    QPalette dark(QColor(40, 40, 40));
+    dark.setColor(QPalette::PlaceholderText, Qt::black);
+    Window->setPalette(dark);
+    const QImage empty = list.View().viewport()->grab().toImage();
+    int lightest = 0;
+    for (int i = 0; i < empty.width() * empty.height(); ++i)
+        lightest = std::max(lightest, qGray(empty.pixel(i % empty.width(), i / empty.width())));
+    EXPECT_GT(lightest, 100) << "\"No Records\" in light letters";
 }
 
 TEST_F(RecordList, TheCursorKeepsItsColumnAndLeavesAHiddenOne)
@@ -160,6 +170,17 @@ TEST_F(RecordList, TheCursorKeepsItsColumnAndLeavesAHiddenOne)
              });
     QTest::keyClick(Records, Qt::Key_Down);
     EXPECT_EQ(Records->currentIndex(), list.Index(1).siblingAtColumn(2));
+}
+
+TEST_F(RecordList, AStretchedColumnDoesNotKeepItsSavedWidth)
+{
+    Config.AddTree({"vst", {{0, 0, 50, true}, {1, 1, 900, true}}});
+    TRecordList<TOrmSite> list(Prompts, {.Name = "vst", .StretchLast = true, .Layouts = &Config},
+                               {{"ID", 8, &TOrmSite::ID}, {"Name", 0, &TOrmSite::SiteName}});
+    list.resize(400, 300);
+    list.show();
+    QApplication::processEvents();
+    EXPECT_EQ(list.header()->length(), list.viewport()->width());
 }
 
 TEST(Controls, EitherMarkIsTheDecimalMark)
