@@ -2,8 +2,12 @@
 #include "ui/widgets/combo_box.h"
 #include "ui/widgets/record_list.h"
 
+#include <QClipboard>
+#include <QCompleter>
 #include <QHeaderView>
 #include <QListWidget>
+#include <QMimeData>
+#include <QScreen>
 #include <QTest>
 #include <QToolTip>
 
@@ -138,6 +142,131 @@ TEST_F(RecordList, ShowsMarkupAsTypedAndStaysReadableInTheDark)
     for (int i = 0; i < cell.width() * cell.height(); ++i)
         darkest = std::min(darkest, qGray(cell.pixel(i % cell.width(), i / cell.width())));
     EXPECT_LT(darkest, 100) << "dark text on the light green";
+
+    Records->Clear();
+    QPalette dark(QColor(40, 40, 40));
+    dark.setColor(QPalette::PlaceholderText, Qt::black);
+    Window->setPalette(dark);
+    const QImage empty = list.View().viewport()->grab().toImage();
+    int lightest = 0;
+    for (int i = 0; i < empty.width() * empty.height(); ++i)
+        lightest = std::max(lightest, qGray(empty.pixel(i % empty.width(), i / empty.width())));
+    EXPECT_GT(lightest, 100) << "\"No Records\" in light letters";
+}
+
+TEST_F(RecordList, TheCursorKeepsItsColumnAndLeavesAHiddenOne)
+{
+    const TListDriver list = Show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(Window.get()));
+    list.Click(list.Index(1).siblingAtColumn(1));
+    Records->Clear();
+    Records->SetRows(Rows);
+    EXPECT_EQ(Records->currentIndex().column(), 1);
+
+    InDialog([&] { list.RightClickHeader("STAC"); },
+             [](QWidget& chooser) {
+                 Find<QListWidget>(chooser, "CheckListBox1").item(1)->setCheckState(Qt::Unchecked);
+                 Press(chooser, "btn_Ok");
+             });
+    QTest::keyClick(Records, Qt::Key_Down);
+    EXPECT_EQ(Records->currentIndex(), list.Index(1).siblingAtColumn(2));
+}
+
+TEST_F(RecordList, AStretchedColumnDoesNotKeepItsSavedWidth)
+{
+    Config.AddTree({"vst", {{0, 0, 50, true}, {1, 1, 900, true}}});
+    TRecordList<TOrmSite> list(Prompts, {.Name = "vst", .StretchLast = true, .Layouts = &Config},
+                               {{"ID", 8, &TOrmSite::ID}, {"Name", 0, &TOrmSite::SiteName}});
+    list.resize(400, 300);
+    list.show();
+    QApplication::processEvents();
+    EXPECT_EQ(list.header()->length(), list.viewport()->width());
+}
+
+TEST(Controls, EitherMarkIsTheDecimalMark)
+{
+    for (const char* locale : {"C", "en_US", "de_DE"}) {
+        for (const char* text : {"12,5", "12.5"}) {
+            const std::unique_ptr<QDoubleSpinBox> spin(NewDecimalSpin("se"));
+            spin->setLocale(QLocale(locale));
+            spin->setRange(0, 1e9);
+            spin->selectAll();
+            QTest::keyClicks(spin.get(), text);
+            EXPECT_EQ(spin->value(), 12.5) << locale << " typed " << text;
+
+            spin->setValue(0);
+            spin->selectAll();
+            QApplication::clipboard()->setText(QString(text) + '\n');
+            QTest::keyClick(spin.get(), Qt::Key_V, Qt::ControlModifier);
+            EXPECT_EQ(spin->value(), 12.5) << locale << " pasted " << text;
+        }
+    }
+}
+
+TEST(Controls, WhatIsPastedOrDroppedStaysOnOneLine)
+{
+    const std::unique_ptr<QLineEdit> plain(NewEdit("edt"));
+    const TVyxComboBox combo("cb", {}, cFreeText);
+    for (QLineEdit* edit : {plain.get(), combo.lineEdit()}) {
+        edit->setText("<old>");
+        edit->setSelection(1, 3);
+        QApplication::clipboard()->setText("\na\r\nb\r\n");
+        edit->paste();
+        EXPECT_EQ(TextOf(edit), "<a b>");
+
+        QMimeData dropped;
+        dropped.setText("c\n");
+        QDropEvent drop({0, 5}, Qt::CopyAction, &dropped, Qt::LeftButton, {});
+        edit->event(&drop);
+        EXPECT_EQ(TextOf(edit), "c<a b>");
+
+        const QString stored = "a\nb" + QString(40'000, 'c');
+        edit->setText(stored);
+        EXPECT_TRUE(edit->text() == stored);
+    }
+}
+
+TEST(Controls, AStoredNameCannotBlowUpALabel)
+{
+    const std::unique_ptr<QLabel> label(NewLabel("lbl", QString("line\n").repeated(1000)));
+    EXPECT_LT(label->sizeHint().height(), 2 * label->fontMetrics().height());
+    EXPECT_LT(label->minimumSizeHint().width(), label->screen()->size().width());
+}
+
+TEST(ComboBox, TheOpenListTakesKeysButLeavesTheMouseAlone)
+{
+    QWidget window;
+    auto* combo = new TVyxComboBox("cb", {"48", "480"}, cFreeText);
+    QLineEdit* edit = NewEdit("edt");
+    window.setLayout(NewForm({{"Rack", edit}, {"Fibres", combo}}));
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    combo->setFocus();
+    const QWidget* list = combo->completer()->popup();
+
+    for (const Qt::Key key : {Qt::Key_4, Qt::Key_Down, Qt::Key_Down, Qt::Key_Return})
+        QTest::keyClick(window.windowHandle(), key);
+    EXPECT_EQ(combo->Text(), "480");
+    EXPECT_FALSE(list->isVisible());
+
+    QTest::keyClick(window.windowHandle(), Qt::Key_Backspace);
+    EXPECT_TRUE(list->isVisible());
+    EXPECT_FALSE(QApplication::activePopupWidget()) << "under X11 a popup swallows the click that closes it";
+    QTest::mouseClick(window.windowHandle(), Qt::LeftButton, {}, edit->geometry().center());
+    EXPECT_FALSE(list->isVisible());
+    EXPECT_TRUE(edit->hasFocus());
+    EXPECT_EQ(combo->Text(), "48");
+}
+
+TEST(ComboBox, ComposedCharactersAreTestedLikeKeys)
+{
+    TVyxComboBox combo("cb", {"ÉTANG"}, cItemsOnly);
+    for (const auto& [composed, text] : {std::pair{"â", ""}, {"É", "ÉTANG"}}) {
+        QInputMethodEvent event;
+        event.setCommitString(composed);
+        QApplication::sendEvent(&combo, &event);
+        EXPECT_EQ(combo.Text(), text);
+    }
 }
 
 TEST(ComboBox, TypingLeadsOnlyToItems)

@@ -95,7 +95,7 @@ TPortField DirectionField(const TOrmPort& port)
 
 TPortField DistanceField(const TOrmPort& port)
 {
-    auto* spin = NewControl<QDoubleSpinBox>("se_Distance");
+    QDoubleSpinBox* spin = NewDecimalSpin("se_Distance");
     spin->setDecimals(3);
     spin->setRange(-1e9, 1e9);
     spin->setValue(port.Distance);

@@ -4,6 +4,7 @@
 #include "model/text.h"
 
 #include <QCompleter>
+#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QListView>
 #include <QStringListModel>
@@ -11,6 +12,55 @@
 #include <utility>
 
 namespace quorrel {
+namespace {
+
+/// Runs the list that opens as the user types. As a popup it would grab the mouse and swallow the click that closes
+/// it, so it is a window that grabs nothing, and this hands it the keys and closes it.
+class TTypingList : public QObject {
+public:
+    explicit TTypingList(QComboBox* combo)
+        : QObject(combo->completer()->popup()), FCombo(combo), FList(combo->completer()->popup())
+    {
+        FList->setParent(combo, Qt::ToolTip);
+        FList->installEventFilter(this);
+    }
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched == FList && event->type() == QEvent::Show)
+            qApp->installEventFilter(this);
+        else if (watched == FList && event->type() == QEvent::Hide)
+            qApp->removeEventFilter(this);
+        else if (watched == FCombo && event->type() == QEvent::KeyPress)
+            return PassKey(event);
+        else if (watched->isWidgetType() && Closes(static_cast<QWidget*>(watched), event->type()))
+            FList->hide();
+        return false;
+    }
+
+private:
+    /// The list gives the box what it does not use itself. Enter and Escape must not go on to the dialog.
+    bool PassKey(QEvent* key) const
+    {
+        QCoreApplication::sendEvent(FList, key);
+        key->accept();
+        return true;
+    }
+
+    bool Closes(const QWidget* widget, QEvent::Type event) const
+    {
+        if (event == QEvent::MouseButtonPress || event == QEvent::Wheel)
+            return widget->window() != FList;
+        if (event == QEvent::Move || event == QEvent::Resize || event == QEvent::Hide)
+            return widget == FCombo->window();
+        return event == QEvent::FocusOut && widget == FCombo;
+    }
+
+    QComboBox* const FCombo;
+    QWidget* const FList;
+};
+
+} // namespace
 
 TVyxComboBox::TVyxComboBox(const QString& name, const QStringList& items)
 {
@@ -33,7 +83,8 @@ TVyxComboBox::TVyxComboBox(const QString& name, const QStringList& items, const 
     completer()->setCompletionMode(QCompleter::PopupCompletion);
     completer()->setCaseSensitivity(typing.FixedSense == csCaseSensitive ? Qt::CaseSensitive : Qt::CaseInsensitive);
     static_cast<QListView*>(completer()->popup())->setUniformItemSizes(true);
-    ForceCase(lineEdit(), typing.CharCase);
+    new TTypingList(this);
+    FilterInput(lineEdit(), typing.CharCase);
 }
 
 void TVyxComboBox::SetItems(const QStringList& items)
@@ -71,7 +122,7 @@ void TVyxComboBox::keyPressEvent(QKeyEvent* event)
 {
     QString key = WithCase(event->text(), FTyping.CharCase);
     const bool printable = !key.isEmpty() && key.front().category() != QChar::Other_Control &&
-                           !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier));
+                           (event->modifiers() & (Qt::ControlModifier | Qt::AltModifier)) != Qt::ControlModifier;
     if (!isEditable() || !FTyping.FixedList || !printable)
         return QComboBox::keyPressEvent(event);
 
@@ -88,6 +139,19 @@ void TVyxComboBox::keyPressEvent(QKeyEvent* event)
         edit->setText(itemText(item));
         edit->setSelection(edit->text().size(), typed - edit->text().size());
     }
+}
+
+/// What a dead key or an input method composes arrives here, and must pass the same test as a key.
+void TVyxComboBox::inputMethodEvent(QInputMethodEvent* event)
+{
+    if (!FTyping.FixedList || event->commitString().isEmpty())
+        return QComboBox::inputMethodEvent(event);
+
+    QInputMethodEvent uncommitted(event->preeditString(), event->attributes());
+    uncommitted.setCommitString({}, event->replacementStart(), event->replacementLength());
+    QComboBox::inputMethodEvent(&uncommitted);
+    QKeyEvent key(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, event->commitString());
+    keyPressEvent(&key);
 }
 
 int TVyxComboBox::FindPrefix(const QString& prefix) const

@@ -1,5 +1,9 @@
 #include "ui/widgets/controls.h"
 
+#include <QRegularExpression>
+#include <QScreen>
+#include <QStylePainter>
+
 #include <limits>
 
 // The macro must stand outside any namespace.
@@ -10,6 +14,78 @@ static void LinkIcons()
 
 namespace quorrel {
 namespace {
+
+/// Drops the line breaks at the ends, and puts a blank for those inside.
+QString OneLine(const QString& text)
+{
+    static const QRegularExpression lineBreak("\\R");
+    return text.split(lineBreak, Qt::SkipEmptyParts).join(' ');
+}
+
+class TInputFilter : public QObject {
+public:
+    TInputFilter(QLineEdit* edit, TEditCharCase charCase) : QObject(edit), FEdit(edit), FCharCase(charCase)
+    {
+        // An edit is reported before the caret's move, so FStart still tells where it began.
+        connect(edit, &QLineEdit::textEdited, this, &TInputFilter::Filter);
+        connect(edit, &QLineEdit::cursorPositionChanged, this, &TInputFilter::NoteStart);
+        connect(edit, &QLineEdit::selectionChanged, this, &TInputFilter::NoteStart);
+    }
+
+private:
+    void NoteStart() { FStart = FEdit->hasSelectedText() ? FEdit->selectionStart() : FEdit->cursorPosition(); }
+
+    void Filter(const QString& text)
+    {
+        const int caret = FEdit->cursorPosition();
+        const int start = std::min(FStart, caret);
+        const QString head = text.left(start) + OneLine(text.mid(start, caret - start));
+        const QString filtered = WithCase(head + text.mid(caret), FCharCase);
+        if (filtered == text)
+            return;
+        FEdit->setText(filtered);
+        FEdit->setCursorPosition(static_cast<int>(head.size()));
+    }
+
+    QLineEdit* const FEdit;
+    const TEditCharCase FCharCase;
+    int FStart = 0;
+};
+
+class TDecimalSpin : public QDoubleSpinBox {
+public:
+    /// The base class would take the other mark for a group separator, and drop it.
+    QValidator::State validate(QString& text, int& caret) const override
+    {
+        text.replace(',', '.').replace('.', locale().decimalPoint());
+        return QDoubleSpinBox::validate(text, caret);
+    }
+};
+
+/// A stored name may be of any length and have any number of lines. It must not push a window off the screen.
+class TLabel : public QLabel {
+public:
+    using QLabel::QLabel;
+
+    QSize sizeHint() const override
+    {
+        return fontMetrics().size(Qt::TextSingleLine, OneLine(text())) + QSize(Indent() + 1, 0);
+    }
+
+    QSize minimumSizeHint() const override { return sizeHint().boundedTo(screen()->availableSize() * 0.4); }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        const QRect room = contentsRect().adjusted(Indent(), 0, 0, 0);
+        const QString line = fontMetrics().elidedText(OneLine(text()), Qt::ElideRight, room.width());
+        QStylePainter(this).drawItemText(room, static_cast<int>(alignment()), palette(), isEnabled(), line,
+                                         foregroundRole());
+    }
+
+private:
+    int Indent() const { return std::max(0, indent()); }
+};
 
 class TMemo : public QPlainTextEdit {
 public:
@@ -36,7 +112,10 @@ protected:
 QLineEdit* NewEdit(const QString& name, TEditCharCase charCase)
 {
     auto* edit = NewControl<QLineEdit>(name);
-    ForceCase(edit, charCase);
+    FilterInput(edit, charCase);
+    QPalette colors;
+    colors.setColor(QPalette::PlaceholderText, Qt::darkGray); // Some dark palettes leave it black.
+    edit->setPalette(colors);
     return edit;
 }
 
@@ -48,6 +127,11 @@ QSpinBox* NewSpin(const QString& name, int value)
     return spin;
 }
 
+QDoubleSpinBox* NewDecimalSpin(const QString& name)
+{
+    return NewControl<TDecimalSpin>(name);
+}
+
 QPlainTextEdit* NewMemo(const QString& name)
 {
     auto* memo = NewControl<TMemo>(name);
@@ -57,7 +141,7 @@ QPlainTextEdit* NewMemo(const QString& name)
 
 QLabel* NewLabel(const QString& name, const QString& text)
 {
-    auto* label = NewControl<QLabel>(name, text);
+    auto* label = NewControl<TLabel>(name, text);
     label->setTextFormat(Qt::PlainText);
     return label;
 }
@@ -119,16 +203,10 @@ QString WithCase(QString text, TEditCharCase charCase)
     return text;
 }
 
-void ForceCase(QLineEdit* edit, TEditCharCase charCase)
+void FilterInput(QLineEdit* edit, TEditCharCase charCase)
 {
-    QObject::connect(edit, &QLineEdit::textEdited, edit, [edit, charCase](const QString& text) {
-        const QString forced = WithCase(text, charCase);
-        if (forced == text)
-            return;
-        const int caret = edit->cursorPosition();
-        edit->setText(forced);
-        edit->setCursorPosition(caret);
-    });
+    edit->setMaxLength(std::numeric_limits<int>::max());
+    new TInputFilter(edit, charCase);
 }
 
 std::string TextOf(const QLineEdit* edit)

@@ -25,11 +25,14 @@ TControl* NewControl(const QString& name, TArguments&&... arguments)
     return control;
 }
 
+/// Takes what the user enters as FilterInput says.
 QLineEdit* NewEdit(const QString& name, TEditCharCase charCase = ecNormal);
 /// Takes any 32-bit value.
 QSpinBox* NewSpin(const QString& name, int value = 0);
+/// Takes both the point and the comma as the decimal mark, under any locale.
+QDoubleSpinBox* NewDecimalSpin(const QString& name);
 QPlainTextEdit* NewMemo(const QString& name);
-/// Shows its text as it stands, never as markup.
+/// Shows its text on one line, never as markup, and cuts it short where the window has no room for it.
 QLabel* NewLabel(const QString& name, const QString& text = {});
 QLabel* NewHeading(const QString& text);
 void SetBold(QWidget* control);
@@ -45,8 +48,9 @@ QFormLayout* NewForm(const std::vector<TFormRow>& rows);
 QGroupBox* NewGroup(const QString& caption, QLayout* content);
 QGroupBox* NewGroup(const QString& caption, QWidget* content);
 
-/// Changes the case of what the user types or pastes. Text that the program sets stays as it is.
-void ForceCase(QLineEdit* edit, TEditCharCase charCase);
+/// Keeps what the user types, pastes or drops on one line, and changes its case.
+/// Text that the program sets stays as it is, however long.
+void FilterInput(QLineEdit* edit, TEditCharCase charCase);
 QString WithCase(QString text, TEditCharCase charCase);
 
 std::string TextOf(const QLineEdit* edit);

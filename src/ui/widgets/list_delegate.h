@@ -1,4 +1,4 @@
-// Paints the cells of a list: one line of plain text, a colour, and grid lines.
+// Paints the cells of a list: one line of plain text, a colour, grid lines, and a frame round the cursor's cell.
 #pragma once
 
 #include <QStyledItemDelegate>

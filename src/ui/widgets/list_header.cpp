@@ -41,7 +41,9 @@ void TListHeader::ApplyLayout(const std::vector<TCol>& columns)
             continue;
         if (column.Position >= 0)
             moveSection(visualIndex(column.Index), std::min(column.Position, count() - 1));
-        if (column.Width > 0)
+        // A stretched column only took what was left. Its old width would keep it from giving way.
+        const bool stretched = stretchLastSection() && visualIndex(column.Index) == count() - 1;
+        if (column.Width > 0 && !stretched)
             resizeSection(column.Index, std::clamp(column.Width, minimumSectionSize(), cWidestColumn));
         setSectionHidden(column.Index, !column.Visible);
     }

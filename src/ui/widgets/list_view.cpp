@@ -77,8 +77,10 @@ TListView::TListView(IPrompts& prompts, const TListOptions& options, const std::
     connect(FHeader, &TListHeader::LeftClicked, this, &TListView::SortBy);
     if (options.Chooser)
         connect(FHeader, &TListHeader::RightClicked, this, [this, &prompts](int column) {
-            if (TColChooser::Execute(prompts, *FHeader, column) == mrOK)
-                doItemsLayout(); // Rows that were laid out without a column have no height.
+            if (TColChooser::Execute(prompts, *FHeader, column) != mrOK)
+                return;
+            doItemsLayout(); // Rows that were laid out without a column have no height.
+            RestoreCursor();
         });
 }
 
@@ -127,6 +129,7 @@ void TListView::ShowItems(int count)
     FFilter.clear();
     SortItems();
     FModel->ShowList(FOrder);
+    RestoreCursor();
 }
 
 void TListView::ShowTree(const std::vector<int>& parents)
@@ -171,7 +174,6 @@ void TListView::ShowAgain()
     for (const int item : SelectedItems())
         wasSelected[item] = true;
     const std::optional<int> current = CurrentItem();
-    const int currentColumn = std::max(0, currentIndex().column());
     const int scrolledTo = horizontalScrollBar()->value();
 
     std::vector<int> shown = FOrder;
@@ -182,13 +184,14 @@ void TListView::ShowAgain()
     QItemSelection selection;
     for (int row = 0, first = 0; row < std::ssize(shown); ++row) {
         if (shown[row] == current)
-            selectionModel()->setCurrentIndex(FModel->index(row, currentColumn), QItemSelectionModel::NoUpdate);
+            selectionModel()->setCurrentIndex(FModel->index(row, CursorColumn()), QItemSelectionModel::NoUpdate);
         if (!wasSelected[shown[row]])
             first = row + 1;
         else if (row + 1 == std::ssize(shown) || !wasSelected[shown[row + 1]])
             selection.select(FModel->index(first, 0), FModel->index(row, FModel->columnCount() - 1));
     }
     selectionModel()->select(selection, QItemSelectionModel::Select);
+    RestoreCursor();
     horizontalScrollBar()->setValue(scrolledTo);
 }
 
@@ -220,8 +223,7 @@ std::optional<int> TListView::CurrentItem() const
 void TListView::SelectRow(int row)
 {
     const int scrolledTo = horizontalScrollBar()->value();
-    const std::vector<int> columns = VisibleColumns();
-    selectionModel()->setCurrentIndex(FModel->index(row, columns.empty() ? 0 : columns.front()),
+    selectionModel()->setCurrentIndex(FModel->index(row, CursorColumn()),
                                       QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
     horizontalScrollBar()->setValue(scrolledTo);
 }
@@ -230,6 +232,30 @@ void TListView::SelectFirst()
 {
     if (!ShownItems().empty())
         SelectRow(0);
+}
+
+/// Puts the cursor back into its column, after new rows or a change of the columns. It selects and scrolls nothing.
+void TListView::RestoreCursor()
+{
+    QModelIndex row = currentIndex();
+    if (!row.isValid() && hasFocus() && !ShownItems().empty()) // Otherwise the cursor comes with the focus.
+        row = indexAt({0, 0});
+    if (!row.isValid())
+        return;
+    setAutoScroll(false);
+    selectionModel()->setCurrentIndex(row.siblingAtColumn(CursorColumn()), QItemSelectionModel::NoUpdate);
+    setAutoScroll(true);
+}
+
+/// The column where the cursor was last or, when that is hidden, its visible neighbour.
+int TListView::CursorColumn() const
+{
+    const std::vector<int> columns = VisibleColumns();
+    for (const int column : columns) {
+        if (FHeader->visualIndex(column) >= FHeader->visualIndex(FCursorColumn))
+            return column;
+    }
+    return columns.empty() ? 0 : columns.back();
 }
 
 std::vector<int> TListView::VisibleColumns() const
@@ -261,7 +287,8 @@ void TListView::paintEvent(QPaintEvent* event)
     if (!ShownItems().empty())
         return;
     QPainter painter(viewport());
-    painter.setPen(palette().color(QPalette::PlaceholderText));
+    painter.setPen(palette().color(QPalette::Text)); // Some dark palettes leave PlaceholderText black.
+    painter.setOpacity(0.6);
     painter.drawText(viewport()->rect(), Qt::AlignCenter, FOptions.EmptyText);
 }
 
@@ -321,9 +348,18 @@ void TListView::selectionChanged(const QItemSelection&, const QItemSelection&)
     emit SelectionChanged();
 }
 
+void TListView::currentChanged(const QModelIndex& current, const QModelIndex& previous)
+{
+    if (current.isValid())
+        FCursorColumn = current.column();
+    QTreeView::currentChanged(current, previous);
+}
+
 /// Left and right go from cell to cell, since the column can decide which menu opens.
 QModelIndex TListView::moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers)
 {
+    if (!currentIndex().isValid())
+        return FModel->index(0, CursorColumn());
     const std::vector<int> columns = VisibleColumns();
     const auto at = std::ranges::find(columns, currentIndex().column());
     if ((action != MoveLeft && action != MoveRight) || rootIsDecorated() || at == columns.end())

@@ -84,6 +84,7 @@ protected:
     void contextMenuEvent(QContextMenuEvent* event) override;
     QItemSelectionModel::SelectionFlags selectionCommand(const QModelIndex& index, const QEvent* event) const override;
     void selectionChanged(const QItemSelection& selected, const QItemSelection& deselected) override;
+    void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
     QModelIndex moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) override;
 
 private:
@@ -94,6 +95,8 @@ private:
     void SortItems();
     void ShowAgain();
     void RequestPopupAtCursor();
+    void RestoreCursor();
+    int CursorColumn() const;
     std::vector<int> VisibleColumns() const;
 
     const TListOptions FOptions;
@@ -102,6 +105,7 @@ private:
     TListHeader* const FHeader;
     std::vector<int> FOrder; ///< Every item of a flat list, hidden or not, as sorted.
     std::string FFilter;
+    int FCursorColumn = -1; ///< Where the cursor was last. It outlasts the rows.
 };
 
 } // namespace quorrel

@@ -28,8 +28,8 @@ private:
     TSaveChoice FLastExport;
 
     TWorkbookView* const sWorkbookTabControl1 = NewControl<TWorkbookView>("sWorkbookTabControl1");
-    QLabel* const lbl_GenerateRecords =
-        NewLabel("lbl_GenerateRecords", "After a site has been loaded \npress the Generate Record Spreadsheet.");
+    QLabel* const lbl_GenerateRecords = NewControl<QLabel>(
+        "lbl_GenerateRecords", "After a site has been loaded \npress the Generate Record Spreadsheet.");
 };
 
 } // namespace quorrel

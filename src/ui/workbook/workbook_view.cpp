@@ -31,7 +31,7 @@ void TWorkbookView::LoadFromWorkbook(TWorkbook* workbook)
     if (!workbook || workbook->Sheets().empty())
         return;
     for (const TWorksheet& sheet : workbook->Sheets())
-        tab_Sheets->addTab(ToQString(sheet.Name()).replace('&', "&&"));
+        tab_Sheets->addTab(ToQString(sheet.Name()).replace('&', "&&").replace('\n', ' '));
     tab_Sheets->setCurrentIndex(workbook->ActiveSheet);
     tab_Sheets->show();
 
