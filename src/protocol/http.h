@@ -7,6 +7,7 @@
 namespace quorrel {
 
 inline constexpr int cDefaultPort = 12121;
+inline constexpr std::size_t cMaxResultSize = 256 << 20;
 
 enum TStatus : int {
     hsOK = 200,
@@ -18,6 +19,7 @@ enum TStatus : int {
     hsNotFound = 404,
     hsTooLarge = 413,
     hsServerError = 500,
+    hsBusy = 503,
     hsStorageFull = 507,
 };
 
