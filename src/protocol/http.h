@@ -7,6 +7,7 @@
 namespace quorrel {
 
 inline constexpr int cDefaultPort = 12121;
+inline constexpr std::size_t cMaxResultSize = 256 << 20;
 
 enum TStatus : int {
     hsOK = 200,
@@ -19,6 +20,7 @@ enum TStatus : int {
     hsConflict = 409,
     hsTooLarge = 413,
     hsServerError = 500,
+    hsBusy = 503,
     hsStorageFull = 507,
 };
 

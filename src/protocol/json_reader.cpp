@@ -3,6 +3,26 @@
 #include <fmt/format.h>
 
 namespace quorrel {
+namespace {
+
+/// Needs no memory. An empty array or object counts as two.
+std::size_t CountValues(std::string_view text)
+{
+    std::size_t values = 1;
+    bool inText = false;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (c == '"')
+            inText = !inText;
+        else if (inText && c == '\\')
+            ++i;
+        else if (!inText && (c == ',' || c == '[' || c == '{'))
+            ++values;
+    }
+    return values;
+}
+
+} // namespace
 
 std::string Quoted(std::string_view name)
 {
@@ -59,8 +79,11 @@ void TJson::AllowOnly(std::span<const std::string_view> members) const
     });
 }
 
-TJsonDocument::TJsonDocument(std::string_view text)
+TJsonDocument::TJsonDocument(std::string_view text, std::size_t maxValues)
 {
+    if (text.size() >= maxValues && CountValues(text) > maxValues)
+        throw TRefusal(hsTooLarge, fmt::format("The request holds more than {} values", maxValues));
+
     constexpr std::size_t cMaxDepth = 16;
     simdjson::dom::parser parser;
     auto error = parser.allocate(std::max(text.size(), simdjson::dom::MINIMAL_DOCUMENT_CAPACITY), cMaxDepth);

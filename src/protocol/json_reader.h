@@ -70,8 +70,9 @@ private:
 
 class TJsonDocument {
 public:
-    /// Refuses text that is not JSON, not UTF-8, or nested far deeper than any of our forms.
-    explicit TJsonDocument(std::string_view text);
+    /// Refuses text that is not JSON, not UTF-8, or nested far deeper than any of our forms. Small values cost many
+    /// times their text once they are read, so more than `maxValues` are refused beforehand, with hsTooLarge.
+    explicit TJsonDocument(std::string_view text, std::size_t maxValues = SIZE_MAX);
     TJsonDocument(const TJsonDocument&) = delete;
     TJsonDocument& operator=(const TJsonDocument&) = delete;
 

@@ -38,7 +38,9 @@ void TJsonWriter::Grow(std::size_t size)
     // part in use grows in small steps.
     constexpr std::size_t cStep = 64 << 10;
     constexpr std::size_t cLongText = 32 << 20;
-    if (size > 4 * cStep)
+    if (size + cStep > cLongText && FMaxSize != SIZE_MAX)
+        FBuffer.reserve(FMaxSize + cStep); // Each move would hold the text twice.
+    else if (size > 4 * cStep)
         FBuffer.reserve(cLongText);
     FBuffer.resize(size + std::min(size + 256, cStep));
 }

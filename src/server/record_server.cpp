@@ -16,6 +16,9 @@ namespace {
 constexpr std::size_t cMaxBodySize = 64 << 20;
 /// Anybody may send this one.
 constexpr std::size_t cMaxLoginSize = 16 << 10;
+constexpr std::size_t cMaxValues = 250'000;
+/// Replacing the largest cable takes 1.5 million.
+constexpr std::size_t cMaxBatchValues = 4'000'000;
 
 /// For the requests that may have nothing to say.
 std::string_view OrEmptyObject(std::string_view body)
@@ -25,7 +28,7 @@ std::string_view OrEmptyObject(std::string_view body)
 
 THttpAnswer List(TSqliteStore& store, const TTable& table, std::string_view body)
 {
-    const TJsonDocument request(OrEmptyObject(body));
+    const TJsonDocument request(OrEmptyObject(body), cMaxValues);
     request.Root().AllowOnly({"Where", "Params"});
     const auto where = request.Root().Find("Where");
     TParams params;
@@ -40,7 +43,7 @@ THttpAnswer List(TSqliteStore& store, const TTable& table, std::string_view body
 
 THttpAnswer Query(TSqliteStore& store, std::string_view body)
 {
-    const TJsonDocument request(body);
+    const TJsonDocument request(body, cMaxValues);
     request.Root().AllowOnly({"SQL"});
     THttpAnswer answer;
     RunQuery(store.Database(), request.Root()["SQL"].Text(),
@@ -60,14 +63,14 @@ THttpAnswer AnswerFor(const TOutcome& outcome)
 THttpAnswer Change(TSqliteStore& store, TID userID, TChange change, std::string_view body)
 {
     if (change.Op != TChange::opDelete)
-        change.Values = ReadRow(TJsonDocument(body).Root(), *change.Table);
+        change.Values = ReadRow(TJsonDocument(body, cMaxValues).Root(), *change.Table);
     TRights(store.Database(), userID).Check(change);
     return AnswerFor(store.Apply(change));
 }
 
 THttpAnswer Batch(TSqliteStore& store, TID userID, const TOrmModel& model, std::string_view body)
 {
-    const TBatch batch = ReadBatch(TJsonDocument(body).Root(), model);
+    const TBatch batch = ReadBatch(TJsonDocument(body, cMaxBatchValues).Root(), model);
     const TRights rights(store.Database(), userID);
     for (const TChange& change : batch.Changes())
         rights.Check(change);
@@ -78,7 +81,7 @@ THttpAnswer CallService(TSqliteStore& store, TID userID, const TServiceMethod& m
 {
     if (method.Access == acWrite)
         TRights(store.Database(), userID).CheckMayEdit();
-    return {hsOK, method.Call(store, TJsonDocument(OrEmptyObject(body)).Root())};
+    return {hsOK, method.Call(store, TJsonDocument(OrEmptyObject(body), cMaxValues).Root())};
 }
 
 /// What a method asks of a table, given the rest of the path: nothing, or a slash and an ID.

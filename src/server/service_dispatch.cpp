@@ -34,7 +34,7 @@ void ReadArguments(const TJson& request, const auto& contract, auto&... values)
 
 std::string WriteAnswer(const auto& result, const auto& contract, const auto&... values)
 {
-    TJsonWriter json;
+    TJsonWriter json(cMaxResultSize);
     const auto write = [&json](const TArgument& argument, const auto& value) {
         if (argument.InAnswer())
             WriteJson(json.Key(argument.Name), value);

@@ -69,6 +69,21 @@ void ReadField(const TStatement& row, int column, const TField& field)
     std::visit(read, field);
 }
 
+/// Steps through rows that are all going to be kept in memory, and refuses before they are too many or too long.
+void ForEachRowToKeep(TStatement& rows, const auto& keep)
+{
+    constexpr std::size_t cMaxSize = 128 << 20;
+    constexpr std::size_t cCellSize = 32;
+    for (std::size_t size = 0; rows.Step(); keep()) {
+        for (int column = 0; column < rows.ColumnCount(); ++column) {
+            const int type = sqlite3_column_type(rows.Handle(), column);
+            size += cCellSize + (type == SQLITE_TEXT || type == SQLITE_BLOB ? rows.Text(column).size() : 0);
+        }
+        if (size > cMaxSize)
+            throw TRefusal(hsBadRequest, "The result is too large");
+    }
+}
+
 } // namespace
 
 TSqliteStore::TSqliteStore(const std::string& file) : FDatabase(OpenDatabase(file)) {}
@@ -76,12 +91,12 @@ TSqliteStore::TSqliteStore(const std::string& file) : FDatabase(OpenDatabase(fil
 void TSqliteStore::ReadRows(const TTable& table, std::string_view where, const TParams& params, const TRowSink& sink)
 {
     RunList(FDatabase, table, where, params, [&](TStatement& rows) {
-        while (rows.Step()) {
+        ForEachRowToKeep(rows, [&] {
             TOrm& row = sink.NewRow();
             row.ID = rows.Integer(0);
             for (int index = 0; const TColumn& column : table.Columns)
                 ReadField(rows, ++index, column.Field(row));
-        }
+        });
     });
 }
 
@@ -89,11 +104,11 @@ TResultTable TSqliteStore::ExecuteList(std::string_view sql)
 {
     TResultTable table;
     RunQuery(FDatabase, sql, [&table](TStatement& rows) {
-        while (rows.Step()) {
+        ForEachRowToKeep(rows, [&] {
             TResultRow& row = table.emplace_back();
             for (int column = 0; column < rows.ColumnCount(); ++column)
                 row.Cells.push_back(rows.Value(column));
-        }
+        });
     });
     return table;
 }

@@ -7,8 +7,6 @@
 namespace quorrel {
 namespace {
 
-constexpr std::size_t cMaxResultSize = 256 << 20;
-
 std::string WriteTable(TStatement& rows, auto columnName, auto writeCell)
 {
     const int count = rows.ColumnCount();
