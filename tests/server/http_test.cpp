@@ -46,9 +46,10 @@ TEST_F(Http, IdleAndHalfSentConnectionsStallNeitherOthersNorTheShutdown)
 
 TEST_F(Http, SpeaksKeepAliveChunksAndContinue)
 {
-    TSocket socket = Opened(Head("Site", "Content-Length: 2") + "{}" + Head("Nope", "Content-Length: 0") +
-                            Head("Site", "Transfer-Encoding: chunked") + Repeated("1\r\n \r\n", 5000) + "1;a=b\r\n{\r\n1\r\n}\r\n0\r\nX: y\r\n\r\n" +
-                            Head("Site", "Content-Length: 2\r\nExpect: 100-continue"));
+    TSocket socket =
+        Opened(Head("Site", "Content-Length: 2") + "{}" + Head("Nope", "Content-Length: 0") +
+               Head("Site", "Transfer-Encoding: chunked") + Repeated("1\r\n \r\n", 5000) +
+               "1;a=b\r\n{\r\n1\r\n}\r\n0\r\nX: y\r\n\r\n" + Head("Site", "Content-Length: 2\r\nExpect: 100-continue"));
     for (const char* status : {"HTTP/1.1 201", "HTTP/1.1 404", "HTTP/1.1 201"})
         EXPECT_THAT(socket.ReceiveUntil("}"), StartsWith(status));
     EXPECT_THAT(socket.ReceiveUntil("\r\n\r\n"), StartsWith("HTTP/1.1 100"));
